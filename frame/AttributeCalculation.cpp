@@ -1,0 +1,231 @@
+#include "AttributeCalculation.h"
+
+#include "Built.h"
+#include "StringOperators.h"
+
+CAttributeCalculation::CAttributeCalculation()
+{
+    for (auto& entry : m_callbacks)
+        entry = nullptr;
+    for (auto& entry : m_definitions)
+        entry = nullptr;
+    m_host = nullptr;
+}
+
+CAttributeCalculation::~CAttributeCalculation()
+{
+    for (auto*& def : m_definitions) {
+        delete def;
+        def = nullptr;
+    }
+    m_host = nullptr;
+}
+
+void CAttributeCalculation::attachHost(IAttributeCalcHost* host)
+{
+    m_host = host;
+    initCallbacks();
+    onInitialized();
+}
+
+bool CAttributeCalculation::isReady() { return true; }
+
+void CAttributeCalculation::detachHost() { m_host = nullptr; }
+
+void CAttributeCalculation::initCallbacks()
+{
+    // One entry per item whose callback is written; the others stay empty.
+#define DD_CALLBACK(id, name, kind)                      \
+    if constexpr (built::attributeCallback(kind, id))    \
+        m_callbacks[id] = &CAttributeCalculation::calc_##name;
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_CALLBACK(id, name, OBJ_VARIABLE)
+#define DD_COMMAND(id, name) DD_CALLBACK(id, name, OBJ_COMMAND)
+#define DD_MENU(id, name) DD_CALLBACK(id, name, OBJ_MENU)
+#define DD_METHOD(id, name) DD_CALLBACK(id, name, OBJ_METHOD)
+#define DD_COLLECTION(id, name) DD_CALLBACK(id, name, OBJ_COLLECTION)
+#define DD_UNIT(id, name) DD_CALLBACK(id, name, OBJ_UNIT)
+#define DD_BLOCK(id, name) DD_CALLBACK(id, name, OBJ_BLOCK)
+#include "items.def"
+#undef DD_CALLBACK
+}
+
+void CAttributeCalculation::onInitialized() {}
+
+CAttributeCalculation::AttributeCallback CAttributeCalculation::callback(std::int32_t id) const
+{
+    return item::valid(id) ? m_callbacks[id] : nullptr;
+}
+
+const CDDDefinition* CAttributeCalculation::definition(std::int32_t id) const
+{
+    return item::valid(id) ? m_definitions[id] : nullptr;
+}
+
+// ---- attribute dispatch ----
+
+CDDObject* CAttributeCalculation::dispatchAttributes(Context context, CDDObject* obj)
+{
+    if (!obj)
+        return obj;
+    const std::int32_t id = obj->getcDefinition()->getID();
+    // Ids outside the model, items whose callback is not there, and objects of another kind than
+    // their item come back untouched.
+    if (!item::valid(id) || !m_callbacks[id] || obj->objectKind() != item::kindOf(id))
+        return obj;
+    return (this->*m_callbacks[id])(context, obj);
+}
+
+#define CALCULATE_ATTRIBUTES(nn)                                                       \
+    CDDObject* CAttributeCalculation::calculateAttributes##nn(Context c, CDDObject* o) \
+    {                                                                                  \
+        return dispatchAttributes(c, o);                                               \
+    }
+CALCULATE_ATTRIBUTES(01)
+CALCULATE_ATTRIBUTES(02)
+CALCULATE_ATTRIBUTES(03)
+CALCULATE_ATTRIBUTES(04)
+CALCULATE_ATTRIBUTES(05)
+CALCULATE_ATTRIBUTES(06)
+CALCULATE_ATTRIBUTES(07)
+CALCULATE_ATTRIBUTES(08)
+CALCULATE_ATTRIBUTES(09)
+CALCULATE_ATTRIBUTES(10)
+CALCULATE_ATTRIBUTES(11)
+CALCULATE_ATTRIBUTES(12)
+CALCULATE_ATTRIBUTES(13)
+CALCULATE_ATTRIBUTES(14)
+CALCULATE_ATTRIBUTES(15)
+CALCULATE_ATTRIBUTES(16)
+CALCULATE_ATTRIBUTES(17)
+CALCULATE_ATTRIBUTES(18)
+#undef CALCULATE_ATTRIBUTES
+
+// ---- validity and execute dispatch ----
+
+namespace {
+const char* const kMessagePrefix = ":   0,  0 : ";
+}
+
+void CAttributeCalculation::logMessage(const CStrPP& text) const
+{
+    if (!m_host)
+        return;
+    if (IMessageLog* log = m_host->getMessageLog())
+        log->putMessage(text);
+}
+
+bool CAttributeCalculation::rejectValidity(CDDObject* obj, const char* what) const
+{
+    CStrPP prefix(kMessagePrefix);
+    CStrPP middle((std::string("illegal object ID (calculate ") + what + " validity) for object ").c_str());
+    logMessage(prefix + middle + obj->getcDefinition()->getName());
+    return false;
+}
+
+int CAttributeCalculation::rejectExecute() const
+{
+    logMessage(CStrPP(":   0,  0 : illegal method ID (execute)"));
+    return -1;
+}
+
+// A served id whose object is of its item's kind reaches the item's function; any other
+// non-negative id is reported.
+#define DD_SERVE_VALIDITY(id, name, kind)                                  \
+    case id:                                                               \
+        if constexpr (built::validity(kind, id)) {                         \
+            if (obj->objectKind() == kind)                                 \
+                return validity_##name(context, obj);                      \
+        }                                                                  \
+        break;
+
+bool CAttributeCalculation::calculateVariableValidity(Context context, CDDObject* obj)
+{
+    if (!obj)
+        return false;
+    const std::int32_t id = obj->getcDefinition()->getID();
+    if (id < 0)
+        return false;
+    switch (id) {
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_SERVE_VALIDITY(id, name, OBJ_VARIABLE)
+#include "items.def"
+    default:
+        break;
+    }
+    return rejectValidity(obj, "Variable");
+}
+
+bool CAttributeCalculation::calculateMenuValidity(Context context, CDDObject* obj)
+{
+    if (!obj)
+        return false;
+    const std::int32_t id = obj->getcDefinition()->getID();
+    if (id < 0)
+        return false;
+    switch (id) {
+#define DD_MENU(id, name) DD_SERVE_VALIDITY(id, name, OBJ_MENU)
+#include "items.def"
+    default:
+        break;
+    }
+    return rejectValidity(obj, "Menu");
+}
+
+bool CAttributeCalculation::calculateMethodValidity(Context context, CDDObject* obj)
+{
+    if (!obj)
+        return false;
+    const std::int32_t id = obj->getcDefinition()->getID();
+    if (id < 0)
+        return false;
+    switch (id) {
+#define DD_METHOD(id, name) DD_SERVE_VALIDITY(id, name, OBJ_METHOD)
+#include "items.def"
+    default:
+        break;
+    }
+    return rejectValidity(obj, "Method");
+}
+#undef DD_SERVE_VALIDITY
+
+int CAttributeCalculation::executeMethod(Context context, CDDObject* obj, std::int32_t executeArgument,
+                                         bool suppressAbort)
+{
+    if (!obj)
+        return -1;
+    const std::int32_t id = obj->getcDefinition()->getID();
+    if (id < 0)
+        return -1;
+    switch (id) {
+#define DD_METHOD(id, name)                                                          \
+    case id:                                                                         \
+        if constexpr (built::method(id)) {                                           \
+            if (obj->objectKind() == OBJ_METHOD)                                     \
+                return execute_##name(context, obj, executeArgument, suppressAbort); \
+        }                                                                            \
+        break;
+#include "items.def"
+    default:
+        break;
+    }
+    return rejectExecute();
+}
+
+// ---- reset routines ----
+
+void CAttributeCalculation::resetVariableClasses(CDDVariableClass* classes)
+{
+    for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
+        classes->putClassInfo(flag, false);
+}
+
+void CAttributeCalculation::resetMethodClasses(CDDMethodClass* classes)
+{
+    for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
+        classes->putClassInfo(flag, false);
+}
+
+void CAttributeCalculation::resetVariableHandling(CDDVariable* variable)
+{
+    variable->putHandling(HANDLING_WRITE, false);
+    variable->putHandling(HANDLING_READ, false);
+}

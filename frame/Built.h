@@ -1,0 +1,49 @@
+// Which item functions exist yet. The item code is added group by group; an item whose functions
+// are not written yet keeps an empty callback entry and is not served by the validity and execute
+// dispatch. Each built group adds its kind and id range here; once every group is built these
+// answer true throughout and this file goes.
+#pragma once
+
+#include "DDBase.h"
+
+#include <cstdint>
+
+namespace built {
+
+struct Group {
+    enumDDObjectKind kind;
+    std::int32_t first, last;   // every item of that kind from first to last
+};
+
+// The groups whose attribute callbacks exist.
+inline constexpr Group kAttributeCallbacks[] = {
+    {OBJ_VARIABLE, 0, -1},   // (no group yet)
+};
+
+// The groups whose validity functions exist (variables, menus, methods).
+inline constexpr Group kValidity[] = {
+    {OBJ_VARIABLE, 0, -1},
+};
+
+// The method ranges whose execute wrappers and bodies exist.
+inline constexpr Group kMethods[] = {
+    {OBJ_METHOD, 0, -1},
+};
+
+template <std::size_t N>
+constexpr bool contains(const Group (&groups)[N], enumDDObjectKind kind, std::int32_t id)
+{
+    for (const Group& g : groups)
+        if (g.kind == kind && id >= g.first && id <= g.last)
+            return true;
+    return false;
+}
+
+constexpr bool attributeCallback(enumDDObjectKind kind, std::int32_t id)
+{
+    return contains(kAttributeCallbacks, kind, id);
+}
+constexpr bool validity(enumDDObjectKind kind, std::int32_t id) { return contains(kValidity, kind, id); }
+constexpr bool method(std::int32_t id) { return contains(kMethods, OBJ_METHOD, id); }
+
+} // namespace built

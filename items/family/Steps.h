@@ -1,0 +1,284 @@
+// The step vocabulary of the attribute callbacks. Each family (variable, command, menu, method,
+// collection, unit relation, block) has one class whose operations make exactly the calls of one
+// step, so that an item's callback reads like its record, in the order of its steps:
+//
+//     VariableSteps v(*this, context, obj);
+//     v.label("…");
+//     v.classes({14});
+//     v.enumeratedType(1, 2);
+//     v.enumerator(0, "…");
+//     if (v.value(item::phys_measid) == 2)     // one fetch, kept, compared
+//         v.enumerator(2, "…");
+//     v.handling(ReadWrite);
+//     return v.done();
+//
+// Every class holds the call's keeper, which owns what the host returns during the call. Conditions
+// are plain C++ over value(): each call fetches anew, so || and && short-circuit and a SELECT
+// (one value() kept in a local, compared case by case) fetches once. When the host gives no value,
+// block, collection or member, the step that needs it is skipped with one line in the host's log,
+// and the rest of the callback runs as usual.
+#pragma once
+
+#include "AttributeCalculation.h"
+#include "ObjectKeeper.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+// What all families share: the calculation object, the host's context and the call's keeper.
+class ItemSteps {
+public:
+    ItemSteps(CAttributeCalculation& calc, Context context) : m_calc(calc), m_context(context) {}
+    ItemSteps(const ItemSteps&) = delete;
+    ItemSteps& operator=(const ItemSteps&) = delete;
+
+    // The current value of a variable: one fetch from the host, kept until the callback ends.
+    ItemValue value(std::int32_t id) { return ItemValue(m_calc.readItemValue(m_keeper, m_context, id)); }
+    // The current value of the variable that a collection's member stands for.
+    ItemValue memberValue(std::int32_t collection, const char* member)
+    {
+        return ItemValue(m_calc.readMemberValue(m_keeper, m_context, collection, member));
+    }
+
+protected:
+    // The definition of an item of the model; null (with a log line) before the model is built.
+    const CDDDefinition* definitionOf(std::int32_t id) const;
+
+    CAttributeCalculation& m_calc;
+    Context m_context;
+    CObjectKeeper m_keeper;
+};
+
+// ---- variables ----
+
+enum Handling { Read, ReadWrite };
+
+// A default or limit literal with its variant type: an int stays an int, a double a double.
+struct Number {
+    CDDCommonVariant value;
+    Number(int v) : value(v) {}
+    Number(double v) : value(v) {}
+};
+
+// One enumerator of a shared table.
+struct EnumeratorEntry {
+    std::int32_t value;
+    const char* description;
+    const char* help;
+};
+using EnumeratorTable = std::span<const EnumeratorEntry>;
+
+class VariableSteps : public ItemSteps {
+public:
+    VariableSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+
+    // Texts: the empty text first, then the item's text.
+    void label(const char* text);
+    void emptyLabel();   // the empty text only
+    void help(const char* text);
+    void constantUnit(const char* text);
+
+    // Class flags: the ten are reset, then each given flag is set, in the given order.
+    void classes(std::initializer_list<int> flags);
+
+    // A new type of the code, with the code's usual setup.
+    void floatType(int maxRangeNo);   // -1 without limits, 0 with one limit pair
+    void integerType(int size);
+    void unsignedType(int size);
+    void enumeratedType(int size, std::int32_t maxEnumIndex);
+    void bitEnumeratedType(int size, std::uint32_t maxBitEnumIndex);
+    void stringType(int size);
+    void dateTimeType();
+
+    // Default and limits keep the variant type of their literal: int, double or text.
+    void defaultValue(int value);
+    void defaultValue(double value);
+    void defaultValue(const char* text);
+    void limits(Number min, Number max);   // range 0: minimum, then maximum
+    void minimum(Number min);
+
+    // Formats the device description gives, replacing the usual "%G", "%d" or "%u".
+    void displayFormat(const char* format);
+    void editFormat(const char* format);
+
+    void enumerator(std::int32_t value, const char* description, const char* help = "");
+    void enumerators(EnumeratorTable table);
+    void bitEnumerator(std::uint32_t mask, const char* description, const char* help = "");
+    void dedicatedValue(int value, const char* description, const char* help = "");
+
+    // Handling: both flags reset, then READ, and WRITE for a writable variable.
+    void handling(Handling handling);
+    // The conditional form: WRITE then READ when writable, READ alone otherwise.
+    void handlingIf(bool writable);
+
+    // Action lists of method items. A conditional member is added with addIf, so that the list
+    // is handed over (empty) also when the condition is false.
+    class ActionList {
+    public:
+        ~ActionList() { delete m_list; }   // a list that was never handed over
+        ActionList(const ActionList&) = delete;
+        ActionList& operator=(const ActionList&) = delete;
+        ActionList& add(std::int32_t method);
+        ActionList& addIf(bool condition, std::int32_t method) { return condition ? add(method) : *this; }
+
+    private:
+        friend class VariableSteps;
+        ActionList(VariableSteps& steps) : m_steps(steps), m_list(new CDDDefinitionList) {}
+        VariableSteps& m_steps;
+        CDDDefinitionList* m_list;
+    };
+    ActionList actionList() { return ActionList(*this); }
+    void preEditActions(ActionList& list);
+    void postEditActions(ActionList& list);
+    void postReadActions(ActionList& list);
+    void preWriteActions(ActionList& list);
+    void preEditActions(std::initializer_list<std::int32_t> methods);
+    void postEditActions(std::initializer_list<std::int32_t> methods);
+    void postReadActions(std::initializer_list<std::int32_t> methods);
+    void preWriteActions(std::initializer_list<std::int32_t> methods);
+
+    // Computed forms.
+    // The display format chosen by the own value's magnitude and the block's decimal point.
+    void displayFormatByValue(std::int32_t self, std::int32_t decimalPoint);
+    // The default (upper - lower) / 100 of two fetched range values.
+    void defaultFromRange(std::int32_t lower, std::int32_t upper);
+    // An enumerator whose description is another variable's current value.
+    void enumeratorFromValue(std::int32_t value, std::int32_t source, const char* help = "");
+
+    CDDObject* done();
+
+private:
+    CDDType* type();
+    void passLimit(void (CDDType::*put)(int, const CDDCommonVariant&), const CDDCommonVariant& value);
+    void setActions(void (CDDVariable::*set)(CDDDefinitionList*), ActionList& list);
+    void setActions(void (CDDVariable::*set)(CDDDefinitionList*), std::initializer_list<std::int32_t> methods);
+
+    CDDVariable* m_obj;
+    CDDCommonVariant m_frameValue;   // receives negative limits before they are passed on
+    CStrPP m_format;                 // explicit formats are passed from here
+};
+
+// ---- commands ----
+
+// One data item of a command's transaction: a variable with its mask, or a constant.
+struct DataItem {
+    std::int32_t item = 0;
+    std::uint32_t mask = 0;
+    bool isConstant = false;
+    int constant = 0;
+
+    DataItem(std::int32_t id, std::uint32_t m = 0) : item(id), mask(m) {}
+    static DataItem constantValue(int value)
+    {
+        DataItem d(0);
+        d.isConstant = true;
+        d.constant = value;
+        return d;
+    }
+};
+
+class CommandSteps : public ItemSteps {
+public:
+    CommandSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+
+    // Addressing: the block from the host's store, or a slot.
+    void block(std::int32_t blockId);
+    void slot(std::int32_t slot);
+    void index(std::int32_t relativeIndex);
+    // The operation with its one transaction: a read fills the reply, a write the request.
+    void read(std::initializer_list<DataItem> items);
+    void write(std::initializer_list<DataItem> items);
+
+    CDDObject* done();
+
+private:
+    void transaction(enumDDCommandOperationType operation, std::initializer_list<DataItem> items);
+    void addDataItem(CDDDataItemList* list, const DataItem& item);
+
+    CDDCommand* m_obj;
+};
+
+// ---- menus ----
+
+enum Qualification { NoQualification = 0, Qualified1 = QUALIFICATION_1, Qualified3 = QUALIFICATION_3 };
+
+class MenuSteps : public ItemSteps {
+public:
+    MenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+
+    void access(enumDDAccessType access);
+    void label(const char* text);        // "" then the text
+    void emptyLabel();                   // "" alone, or before a chosen text
+    void labelText(const char* text);    // the text after emptyLabel(), for a chosen label
+    void labelFromValue(std::int32_t variable);   // "" then the variable's current value
+    void help(const char* text);
+    void preReadActions(std::initializer_list<std::int32_t> methods);
+    void postReadActions(std::initializer_list<std::int32_t> methods);
+    void preWriteActions(std::initializer_list<std::int32_t> methods);
+    void postWriteActions(std::initializer_list<std::int32_t> methods);
+
+    // The item list, handed to the menu before its first entry.
+    void items();
+    void entry(std::int32_t id, Qualification qualification = NoQualification);
+    // An entry showing the item a collection's member stands for, with the member's texts.
+    void memberEntry(std::int32_t collection, const char* member,
+                     Qualification qualification = NoQualification);
+
+    CDDObject* done();
+
+private:
+    void setActions(void (CDDMenu::*set)(CDDDefinitionList*), std::initializer_list<std::int32_t> methods);
+    void add(CDDMenuItem& entry, Qualification qualification);
+
+    CDDMenu* m_obj;
+};
+
+// ---- methods ----
+
+class MethodSteps : public ItemSteps {
+public:
+    MethodSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+    // Label (set once), class flag, access and validity, then the attributes are available.
+    CDDObject* attributes(const char* label, int classFlag, enumDDAccessType access);
+
+private:
+    CDDMethod* m_obj;
+};
+
+// ---- collections ----
+
+class CollectionSteps : public ItemSteps {
+public:
+    CollectionSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+    void emptyLabel();
+    void members();   // the member set, handed to the collection before its first member
+    void member(const char* name, std::int32_t variable, const char* description);
+    CDDObject* done();
+
+private:
+    CDDCollection* m_obj;
+};
+
+// ---- unit relations and blocks ----
+
+class UnitSteps : public ItemSteps {
+public:
+    UnitSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+    void unit(std::int32_t variable);
+    void reread(std::initializer_list<std::int32_t> variables);
+    CDDObject* done();
+
+private:
+    CDDUnit* m_obj;
+};
+
+class BlockSteps : public ItemSteps {
+public:
+    BlockSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+    void block(enumDDBlockType type, std::int32_t number);
+    CDDObject* done();
+
+private:
+    CDDBlock* m_obj;
+};
