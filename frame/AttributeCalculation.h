@@ -3,44 +3,11 @@
 // item id, and owns one member function per item and role.
 #pragma once
 
-#include "HostInterfaces.h"
 #include "ItemIds.h"
 #include "ItemValues.h"
+#include "PluginInterfaces.h"
 
 #include <cstdint>
-
-// The interface as the host sees it; the order of the operations is part of the contract.
-class IAttributeCalculation {
-public:
-    virtual ~IAttributeCalculation() {}
-    virtual void attachHost(IAttributeCalcHost* host) = 0;
-    virtual bool isReady() = 0;
-    virtual void detachHost() = 0;
-    virtual void buildModel() = 0;
-    virtual CDDObject* calculateAttributes01(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes02(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes03(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes04(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes05(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes06(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes07(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes08(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes09(Context context, CDDObject* obj) = 0;
-    virtual bool calculateMenuValidity(Context context, CDDObject* menu) = 0;
-    virtual CDDObject* calculateAttributes10(Context context, CDDObject* obj) = 0;
-    virtual bool calculateMethodValidity(Context context, CDDObject* method) = 0;
-    virtual int executeMethod(Context context, CDDObject* method, std::int32_t executeArgument,
-                              bool suppressAbort) = 0;
-    virtual CDDObject* calculateAttributes11(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes12(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes13(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes14(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes15(Context context, CDDObject* obj) = 0;
-    virtual bool calculateVariableValidity(Context context, CDDObject* variable) = 0;
-    virtual CDDObject* calculateAttributes16(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes17(Context context, CDDObject* obj) = 0;
-    virtual CDDObject* calculateAttributes18(Context context, CDDObject* obj) = 0;
-};
 
 class CAttributeCalculation final : public IAttributeCalculation {
 public:

@@ -2,37 +2,10 @@
 // menu names, module paths), and the module's identification strings it returns.
 #pragma once
 
+#include "PluginInterfaces.h"
 #include "StrPP.h"
 
 #include <cstdint>
-
-class IAttributeCalcInformation {
-public:
-    virtual ~IAttributeCalcInformation() {}
-    virtual std::int32_t getIdPrefix() = 0;
-    virtual std::int32_t getManufacturerId() = 0;
-    virtual std::int32_t getHostResourceId() = 0;
-    virtual std::int32_t getSmallBitmapId() = 0;
-    virtual CStrPP getManufacturerName() = 0;
-    virtual std::int32_t getDeviceTypeId() = 0;
-    virtual std::int32_t getIconId() = 0;
-    virtual std::int32_t getLargeBitmapId() = 0;
-    virtual CStrPP getDeviceName() = 0;
-    virtual CStrPP getDescription() = 0;
-    virtual std::int32_t getCategoryCode() = 0;
-    virtual CStrPP getHelpFileName() = 0;
-    virtual CStrPP getRootMenuName(int index) = 0;
-    virtual CStrPP getNameList() = 0;
-    virtual CStrPP getNameValue(const CStrPP& name) = 0;
-    virtual CStrPP getSpecialItemName(int index) = 0;
-    virtual CStrPP getModulePathStem() = 0;
-    virtual CStrPP getDllPath() = 0;
-    virtual CStrPP getVersionLabel() = 0;
-    virtual CStrPP getFileVersion() = 0;
-    virtual CStrPP getSecondaryVersion() = 0;
-    virtual CStrPP getTechnicalDescription() = 0;
-    virtual CStrPP getBuildDate() = 0;
-};
 
 class CAttributeCalcInformation final : public IAttributeCalcInformation {
 public:

@@ -1,7 +1,9 @@
 #include "Dump.h"
 
-#include "AttributeCalculation.h"
+#include "PluginInterfaces.h"
 #include "Text.h"
+
+#include <algorithm>
 
 #include <ostream>
 
@@ -59,9 +61,13 @@ std::vector<ItemResult> calculateItems(ModelSession& session, bool trace)
     ReferenceHost& host = session.host();
     IAttributeCalculation& calculation = session.calculation();
     host.takeHostCalls();
+    // Items in ascending id, up to the highest the build handed over.
+    std::int32_t last = 0;
+    for (const auto& object : host.objects())
+        last = std::max(last, object->getcDefinition()->getID());
     std::vector<ItemResult> results;
-    results.reserve(item::kCount);
-    for (std::int32_t id = 1; id <= item::kCount; ++id) {
+    results.reserve(static_cast<std::size_t>(last));
+    for (std::int32_t id = 1; id <= last; ++id) {
         ItemResult& result = results.emplace_back();
         result.id = id;
         const CDDObject* stored = host.object(id);

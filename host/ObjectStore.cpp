@@ -1,6 +1,6 @@
 #include "ObjectStore.h"
 
-#include "AttributeCalculation.h"
+#include "PluginInterfaces.h"
 #include "Text.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "Plugin.h"
 
-#include "AttributeCalculation.h"
-#include "Information.h"
+#include "PluginInterfaces.h"
 
 #include <cstdlib>
 #include <dlfcn.h>

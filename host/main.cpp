@@ -1,8 +1,7 @@
 // vantor-host: loads the plug-in, and shows its information, its item model, a method run, or
 // its registration.
-#include "AttributeCalculation.h"
+#include "PluginInterfaces.h"
 #include "Dump.h"
-#include "Information.h"
 #include "ObjectStore.h"
 #include "Plugin.h"
 #include "Text.h"

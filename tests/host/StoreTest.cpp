@@ -1,5 +1,5 @@
 // The reference host's object store and the plug-in loader.
-#include "AttributeCalculation.h"
+#include "PluginInterfaces.h"
 #include "Dump.h"
 #include "ObjectStore.h"
 #include "Plugin.h"
