@@ -108,3 +108,12 @@ private:
     CDDCommonVariant m_result;   // every operation's result passes through here
     std::vector<Local> m_locals;
 };
+
+// The execute wrapper of a method: its body, with the calculation object's host as the fifth
+// argument.
+#define METHOD_EXECUTE(name)                                                                     \
+    int CAttributeCalculation::execute_##name(Context context, CDDObject* method,                \
+                                              std::int32_t executeArgument, bool suppressAbort)  \
+    {                                                                                            \
+        return run_##name(context, method, executeArgument, suppressAbort, m_host);              \
+    }
