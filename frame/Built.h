@@ -17,12 +17,21 @@ struct Group {
 
 // The groups whose attribute callbacks exist.
 inline constexpr Group kAttributeCallbacks[] = {
-    {OBJ_VARIABLE, 0, -1},   // (no group yet)
+    {OBJ_VARIABLE, 1, 16},    // identification items and their read commands
+    {OBJ_COMMAND, 1, 16},
+    {OBJ_MENU, 23, 34},       // File and Help menus
+    {OBJ_BLOCK, 1, 2180},     // all seven blocks
+    {OBJ_VARIABLE, 54, 261},  // transducer block variables and local variables
+    {OBJ_UNIT, 179, 252},     // transducer block unit relations
+    {OBJ_COMMAND, 78, 535},   // transducer block commands
+    {OBJ_MENU, 127, 271},     // transducer block menus
+    {OBJ_VARIABLE, 526, 534}, // installation, access, reset and diameter variables
 };
 
 // The groups whose validity functions exist (variables, menus, methods).
 inline constexpr Group kValidity[] = {
-    {OBJ_VARIABLE, 0, -1},
+    {OBJ_VARIABLE, 1, 1510},
+    {OBJ_MENU, 1, 1510},
 };
 
 // The method ranges whose execute wrappers and bodies exist.

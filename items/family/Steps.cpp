@@ -160,6 +160,12 @@ void VariableSteps::bitEnumerator(std::uint32_t mask, const char* description, c
     type()->getBitEnumeratorSet()->Add(*entry);
 }
 
+void VariableSteps::bitEnumerators(EnumeratorTable table)
+{
+    for (const auto& e : table)
+        bitEnumerator(static_cast<std::uint32_t>(e.value), e.description, e.help);
+}
+
 void VariableSteps::dedicatedValue(int value, const char* description, const char* help)
 {
     auto entry = std::make_unique<CDDDedicatedValue>(CDDCommonVariant(value));
@@ -176,10 +182,10 @@ void VariableSteps::handling(Handling handling)
         m_obj->putHandling(HANDLING_WRITE, true);
 }
 
-void VariableSteps::handlingIf(bool writable)
+void VariableSteps::handlingIf(bool (*writable)(VariableSteps&))
 {
     CAttributeCalculation::resetVariableHandling(m_obj);
-    if (writable)
+    if (writable(*this))
         m_obj->putHandling(HANDLING_WRITE, true);
     m_obj->putHandling(HANDLING_READ, true);
 }

@@ -105,12 +105,14 @@ public:
     void enumerator(std::int32_t value, const char* description, const char* help = "");
     void enumerators(EnumeratorTable table);
     void bitEnumerator(std::uint32_t mask, const char* description, const char* help = "");
+    void bitEnumerators(EnumeratorTable table);   // each entry's value is its mask
     void dedicatedValue(int value, const char* description, const char* help = "");
 
     // Handling: both flags reset, then READ, and WRITE for a writable variable.
     void handling(Handling handling);
-    // The conditional form: WRITE then READ when writable, READ alone otherwise.
-    void handlingIf(bool writable);
+    // The conditional form: both flags reset, then the condition decided, then WRITE and READ
+    // when it holds, READ alone otherwise.
+    void handlingIf(bool (*writable)(VariableSteps&));
 
     // Action lists of method items. A conditional member is added with addIf, so that the list
     // is handed over (empty) also when the condition is false.

@@ -1,6 +1,7 @@
 // The calculation object: its life cycle, the attribute dispatch and the validity and execute
 // dispatch with their messages.
 #include "AttributeCalculation.h"
+#include "Built.h"
 
 #include "RecordingHost.h"
 
@@ -59,18 +60,26 @@ TEST(CalculationLifeCycle, ReadyInEveryStateAndTablesStartEmpty)
 
 TEST_F(CalculationTest, RequestsWithoutACallbackComeBackUntouched)
 {
-    // A negative id, ids outside the model, items whose callback is not there, and an object of
-    // another kind than its item: every one of the eighteen operations returns it unchanged.
+    // A negative id, ids outside the model, and objects of another kind than their item: every one
+    // of the eighteen operations returns them unchanged, touching nothing.
     struct Case {
         std::int32_t id;
         const char* name;
         enumDDObjectKind kind;
     };
-    const Case cases[] = {
-        {-1, "negative", OBJ_VARIABLE},          {0, "zero", OBJ_MENU},
-        {2181, "beyond", OBJ_MENU},              {90, "trans1_calibration_factor", OBJ_VARIABLE},
-        {90, "trans1_calibration_factor", OBJ_MENU}, {2180, "_GVRGSD_channel_module_setup", OBJ_MENU},
+    std::vector<Case> cases = {
+        {-1, "negative", OBJ_VARIABLE},
+        {0, "zero", OBJ_MENU},
+        {2181, "beyond", OBJ_MENU},
+        {90, "trans1_calibration_factor", OBJ_MENU},
+        {2180, "_GVRGSD_channel_module_setup", OBJ_VARIABLE},
     };
+    // An item whose callback is not in place yet, while there is one.
+    for (const auto& row : item::kRows)
+        if (!calc.callback(row.id)) {
+            cases.push_back({row.id, row.name, row.kind});
+            break;
+        }
     for (const auto& c : cases) {
         for (Dispatch op : kAttributeOperations) {
             auto obj = objectOf(c.id, c.name, c.kind);
@@ -144,6 +153,43 @@ TEST(CalculationWithoutHost, RefusesWithoutTouchingAHost)
     EXPECT_EQ(calc.executeMethod(0, obj.get(), 0, false), -1);
     EXPECT_FALSE(calc.calculateVariableValidity(0, nullptr));
     EXPECT_EQ(calc.executeMethod(0, nullptr, 0, false), -1);
+}
+
+} // namespace
+
+namespace {
+
+// Every item whose code is in place is reached through the dispatch: its callback marks the
+// object complete and returns it, and its validity and method requests are served without a
+// message; what the callbacks fetch from the host goes with the call.
+TEST(CalculationServesBuiltItems, EveryRegisteredItemAnswers)
+{
+    RecordingHost host;
+    CAttributeCalculation calc;
+    calc.attachHost(&host);
+    calc.buildModel();
+    host.objects.clear();
+    for (const auto& row : item::kRows) {
+        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(row.id)));
+        const long before = CDDPersistent::liveCount();
+        CDDObject* result = calc.calculateAttributes01(0, obj.get());
+        EXPECT_EQ(result, obj.get()) << row.name;
+        if (calc.callback(row.id)) {
+            EXPECT_TRUE(obj->attributesAvailable()) << row.name;
+        } else {
+            EXPECT_EQ(CDDPersistent::liveCount(), before) << row.name;
+        }
+        host.messages.clear();
+        switch (row.kind) {
+        case OBJ_VARIABLE: calc.calculateVariableValidity(0, obj.get()); break;
+        case OBJ_MENU: calc.calculateMenuValidity(0, obj.get()); break;
+        case OBJ_METHOD: calc.calculateMethodValidity(0, obj.get()); break;
+        default: break;
+        }
+        if (built::validity(row.kind, row.id)) {
+            EXPECT_TRUE(host.messages.empty()) << row.name;
+        }
+    }
 }
 
 } // namespace

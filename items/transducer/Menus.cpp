@@ -1,0 +1,268 @@
+// The transducer block's menus: the flow tab, the diagnosis and measured-value pages, the twin tabs
+// for measuring limits, operation and manufacturer parameters, the volume-flow status group, the
+// value groups that each show one measured value, and the manufacturer's device and diagnosis
+// matrix tabs. All are offline menus; the value groups show their value only for the device
+// variants (phys_measid) that measure it.
+#include "Steps.h"
+
+CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal");
+    m.items();
+    m.entry(item::trans1_low_flow_cutoff, Qualified1);
+    m.entry(item::trans1_measurement_mode, Qualified1);
+    m.entry(item::trans1_flow_direction, Qualified1);
+    m.entry(item::trans1_sampling_freq_units);
+    m.entry(item::Tab_m_control_parameter);
+    m.entry(item::Tab_m_trans1_input_meassurelimit);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Transducer Block 1  |de|Transducer Block 1  |fr|Bloc transducteur 1  |it|Blocco trasduttore 1  "
+            "|es|Bloque transductor 1");
+    m.items();
+    m.entry(item::trans1_blk_object);
+    m.entry(item::trans1_blk_parent_class);
+    m.entry(item::trans1_blk_class);
+    m.entry(item::trans1_blk_dd_reference);
+    m.entry(item::trans1_blk_dd_rev);
+    m.entry(item::trans1_blk_profile);
+    m.entry(item::trans1_blk_profile_rev);
+    m.entry(item::trans1_st_rev);
+    m.entry(item::trans1_actual_mode);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_display_trans1(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido");
+    m.items();
+    m.entry(item::Val_volume_flow_display);
+    m.entry(item::Val_corr_vol_flow_value);
+    m.entry(item::Val_calc_mass_flow_display);
+    m.entry(item::Val_mass_flow_display);
+    if (m.value(item::phys_measid) != 1) {
+        m.entry(item::Val_density_display);
+        m.entry(item::Val_ref_density_value);
+    }
+    m.entry(item::Val_sampling_freq_display);
+    m.entry(item::Val_temperature_display);
+    m.memberEntry(item::profil_par, "std_phys_actual_error_code");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
+    m.items();
+    m.entry(item::trans1_volume_flow_unit);
+    m.entry(item::trans1_volume_flow_lower_limit);
+    m.entry(item::trans1_volume_flow_upper_limit);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
+    m.items();
+    m.entry(item::trans1_volume_flow_unit, Qualified1);
+    m.entry(item::trans1_volume_flow_lower_limit);
+    m.entry(item::trans1_volume_flow_upper_limit);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
+    m.items();
+    m.entry(item::trans1_calibration_factor, Qualified1);
+    m.entry(item::trans1_zero_point, Qualified1);
+    m.entry(item::trans1_zero_point_unit);
+    m.entry(item::trans1_nominal_size_units);
+    m.entry(item::trans1_nominal_diameter, Qualified1);
+    m.entry(item::trans1_nominal_size, Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
+    m.items();
+    m.entry(item::trans1_calibration_factor, Qualified1);
+    m.entry(item::trans1_zero_point, Qualified1);
+    m.entry(item::trans1_zero_point_unit, Qualified1);
+    m.entry(item::trans1_nominal_size_units, Qualified1);
+    m.entry(item::trans1_nominal_size, Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Group_display_volume_flow(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica");
+    m.items();
+    m.entry(item::trans1_volume_flow_status_quality);
+    m.entry(item::trans1_volume_flow_status_limit);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_density_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Density value  |de|Dichtewert");
+    m.items();
+    m.entry(item::trans1_density);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Sampling frequency  |de|Abtastfrequenz");
+    m.items();
+    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
+        m.entry(item::trans1_sampling_freq_value);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_temperature_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Temperature  |de|Temperatur");
+    m.items();
+    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
+        m.entry(item::trans1_temperature_value);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("cor. volume flow  |de|Normvolumenfluss");
+    m.items();
+    if (m.value(item::phys_measid) == 8)
+        m.entry(item::trans1_corr_vol_flow_value);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_ref_density_value(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Ref.density  |de|Normdichte");
+    m.items();
+    if (m.value(item::phys_measid) == 8)
+        m.entry(item::trans1_ref_density_value);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Operation Parameter (manufacturer specific)  |de|Betriebsparameter (herstellerspezifisch)  "
+            "|fr|Parametres base (fabricant spécifique)  |it|Parametri di base (costruttore specifico)");
+    m.items();
+    m.entry(item::Tab_s_QX_Hersteller_Device_Matrix);
+    m.entry(item::Tab_s_QX_Hersteller_Diagnosis_Matrix);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Operation Parameter (manufacturer specific)  |de|Betriebsparameter (herstellerspezifisch)  "
+            "|fr|Parametres base (fabricant spécifique)  |it|Parametri di base (costruttore specifico)");
+    m.items();
+    m.entry(item::Tab_s_QX_Hersteller_Device_Matrix);
+    m.entry(item::Tab_s_QX_Hersteller_Diagnosis_Matrix);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi");
+    m.items();
+    m.entry(item::trans1_unit_massflow);
+    m.entry(item::trans1_unit_density);
+    m.entry(item::std_DevMat_V2H0);
+    m.entry(item::std_DevMat_V2H1);
+    m.entry(item::trans1_status_access);
+    m.entry(item::phys_access_code_counter);
+    m.entry(item::trans1_assign_low_flow_cutoff);
+    m.entry(item::trans1_on_value_low_flow_cutoff);
+    m.entry(item::trans1_off_value_low_flow_cutoff);
+    m.entry(item::trans1_empty_pipe_detection);
+    m.entry(item::trans1_epd_response_time);
+    m.entry(item::trans1_epd_electrode);
+    m.entry(item::trans1_epd_adjustment);
+    m.entry(item::trans1_epd_periode);
+    m.entry(item::trans1_empty_pipe_adjust_value);
+    m.entry(item::trans1_full_pipe_adjust_value);
+    m.entry(item::trans1_oed_full_value);
+    m.entry(item::trans1_oed_empty_value);
+    m.entry(item::trans1_ecc);
+    m.entry(item::trans1_ecc_duration);
+    m.entry(item::trans1_ecc_recovery_time);
+    m.entry(item::trans1_ecc_cleaning_cycle);
+    m.entry(item::trans1_ecc_polarity);
+    m.entry(item::std_DevMat_V6H2);
+    m.entry(item::trans1_block_selection);
+    m.entry(item::std_DevMat_V6H4);
+    m.entry(item::std_DevMat_V6H5);
+    m.entry(item::std_DevMat_V6H6);
+    m.entry(item::std_DevMat_V6H7);
+    m.entry(item::trans1_actual_baudrate);
+    m.entry(item::trans1_device_id);
+    m.entry(item::trans1_check_configuration);
+    m.entry(item::trans1_install_direction_sensor);
+    m.entry(item::trans1_system_damping);
+    m.entry(item::trans1_integration_time);
+    m.entry(item::trans1_positive_zero_return);
+    m.entry(item::std_DevMat_V8H5);
+    m.entry(item::trans1_k_factor_positive);
+    m.entry(item::trans1_k_factor_negative);
+    m.entry(item::trans1_zero_point_qx);
+    m.entry(item::trans1_nominal_diameter);
+    m.entry(item::trans1_measuring_periode);
+    m.entry(item::trans1_shot_time);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis");
+    m.items();
+    m.entry(item::trans1_alarm_delay);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v4);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}

@@ -1,0 +1,147 @@
+// The transducer block's commands from the corrected volume calculation to the display matrix's
+// density unit text: fixed addressing and index, operation and the one data item.
+#include "AttributeCalculation.h"
+
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
+
+// One command and what it must carry; block 0 stands for slot 4.
+struct Case {
+    const char* name;
+    Callback callback;
+    std::int32_t command;
+    std::int32_t block;
+    std::int32_t index;
+    enumDDCommandOperationType operation;
+    std::int32_t variable;   // the one data item, mask 0
+};
+
+#define COMMAND(name) #name, &CAttributeCalculation::calc_##name, item::name
+
+constexpr auto READ = OPERATION_READ;
+constexpr auto WRITE = OPERATION_WRITE;
+constexpr std::int32_t kSlot = 0;
+
+class CommandsCorrectionToDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.attachHost(&host);
+        calc.buildModel();
+        host.objects.clear();
+    }
+
+    // Runs the callback; returns the host calls it made.
+    std::vector<std::string> run(const Case& c, std::unique_ptr<CDDObject>& obj)
+    {
+        obj.reset(ddCreateObject(*calc.definition(c.command)));
+        JournalScope scope;
+        EXPECT_EQ((calc.*c.callback)(0, obj.get()), obj.get());
+        std::vector<std::string> hostCalls;
+        for (const auto& call : scope.journal.calls())
+            if (call.rfind("IAttributeCalcHost::", 0) == 0 || call.rfind("IObjectStore::", 0) == 0)
+                hostCalls.push_back(call);
+        return hostCalls;
+    }
+
+    void expectCommand(const Case& c, const CDDObject& obj)
+    {
+        const auto& command = static_cast<const CDDCommand&>(obj);
+        if (c.block == kSlot) {
+            EXPECT_EQ(command.block(), nullptr);
+            ASSERT_NE(command.slot(), nullptr);
+            EXPECT_EQ(command.slot()->value(), 4);
+        } else {
+            ASSERT_NE(command.block(), nullptr);
+            EXPECT_EQ(command.block()->getcDefinition()->getID(), c.block);
+            EXPECT_EQ(command.slot(), nullptr);
+        }
+        ASSERT_NE(command.index(), nullptr);
+        EXPECT_EQ(command.index()->value(), c.index);
+        EXPECT_EQ(command.operation(), c.operation);
+        ASSERT_NE(command.transactions(), nullptr);
+        ASSERT_EQ(command.transactions()->size(), 1u);
+        const CDDTransaction& transaction = command.transactions()->items()[0];
+        EXPECT_EQ(transaction.number(), 0);
+        ASSERT_NE(transaction.request(), nullptr);
+        ASSERT_NE(transaction.reply(), nullptr);
+        const CDDDataItemList& filled = c.operation == READ ? *transaction.reply() : *transaction.request();
+        const CDDDataItemList& empty = c.operation == READ ? *transaction.request() : *transaction.reply();
+        EXPECT_EQ(empty.size(), 0u);
+        ASSERT_EQ(filled.size(), 1u);
+        const CDDDataItem& data = filled.items()[0];
+        EXPECT_EQ(data.kind(), DATAITEM_REFERENCE);
+        ASSERT_TRUE(data.reference().definition().has_value());
+        EXPECT_EQ(data.reference().definition()->getID(), c.variable);
+        EXPECT_EQ(data.mask(), 0u);
+        EXPECT_TRUE(command.attributesAvailable());
+    }
+
+    RecordingHost host;
+    CAttributeCalculation calc;
+};
+
+TEST_F(CommandsCorrectionToDisplayTest, FixedAddressingWhateverTheInstrument)
+{
+    const std::int32_t tb = item::transducer_block_1;
+    const Case cases[] = {
+        {COMMAND(read_trans1_corr_vol_calc_mode), tb, 137, READ, item::trans1_corr_vol_calc_mode},
+        {COMMAND(write_trans1_exp_coeff_quad), tb, 140, WRITE, item::trans1_exp_coeff_quad},
+        {COMMAND(read_trans1_ref_temperature), tb, 141, READ, item::trans1_ref_temperature},
+        {COMMAND(write_trans1_zeropoint_adjust), tb, 13, WRITE, item::trans1_zeropoint_adjust},
+        {COMMAND(read_trans1_service_testpoint_assign), tb, 105, READ, item::trans1_service_testpoint_assign},
+        {COMMAND(write_trans1_density_adjust_assign), tb, 79, WRITE, item::trans1_density_adjust_assign},
+        {COMMAND(read_trans1_flow_coef_cal_temp_KD1), tb, 97, READ, item::trans1_flow_coef_cal_temp_KD1},
+        {COMMAND(write_trans1_dens_coef_C5), tb, 104, WRITE, item::trans1_dens_coef_C5},
+        {COMMAND(read_trans1_dens_coef_C0_ori), tb, 115, READ, item::trans1_dens_coef_C0_ori},
+        {COMMAND(read_trans1_carrier_temp_max), tb, 93, READ, item::trans1_carrier_temp_max},
+        {COMMAND(write_trans1_unit_corr_vol_flow), tb, 143, WRITE, item::trans1_unit_corr_vol_flow},
+        {COMMAND(read_trans1_carr_tube_temp), tb, 114, READ, item::trans1_carr_tube_temp},
+        {COMMAND(write_trans1_supervision_mode), tb, 107, WRITE, item::trans1_supervision_mode},
+        {COMMAND(read_trans1_gas_mode), tb, 110, READ, item::trans1_gas_mode},
+        {COMMAND(write_trans1_temp_coeff_sonic_velocity), tb, 113, WRITE, item::trans1_temp_coeff_sonic_velocity},
+        {COMMAND(write_trans1_k_factor), tb, 8, WRITE, item::trans1_k_factor},
+        {COMMAND(read_trans1_actual_diameter), tb, 166, READ, item::trans1_actual_diameter},
+        {COMMAND(read_density4_text_unit_density), kSlot, 51, READ, item::density4_text_unit_density},
+        {COMMAND(write_density4_text_unit_density), kSlot, 51, WRITE, item::density4_text_unit_density},
+    };
+    for (int measid : {1, 4}) {
+        host.values["phys_measid"] = CDDCommonVariant(measid);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " with phys_measid " + std::to_string(measid));
+            std::unique_ptr<CDDObject> obj;
+            const auto hostCalls = run(c, obj);
+            for (const auto& call : hostCalls)
+                EXPECT_NE(call, "IObjectStore::getCurrentValue(phys_measid)");
+            expectCommand(c, *obj);
+        }
+    }
+}
+
+// The slot form asks the host for nothing, so a store that answers nothing changes nothing.
+TEST_F(CommandsCorrectionToDisplayTest, TheSlotFormMakesNoHostCall)
+{
+    host.answerNull = true;
+    const Case cases[] = {
+        {COMMAND(read_density4_text_unit_density), kSlot, 51, READ, item::density4_text_unit_density},
+        {COMMAND(write_density4_text_unit_density), kSlot, 51, WRITE, item::density4_text_unit_density},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CDDObject> obj;
+        EXPECT_TRUE(run(c, obj).empty());
+        expectCommand(c, *obj);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace

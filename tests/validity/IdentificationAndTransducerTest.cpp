@@ -1,0 +1,274 @@
+// Validity of the identification items, the application menus and the transducer block's variables
+// and menus: the answer for each state of the operands, and which operands are fetched, in order.
+#include "Validity.h"
+
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using Names = std::vector<std::string>;
+using Values = std::map<std::string, int>;
+
+struct Item {
+    std::int32_t id;
+    const char* name;
+    Validity validity;
+};
+#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
+
+// Every variable and menu with an id up to 433, from the item table.
+std::vector<Item> itemsOfRange()
+{
+    std::vector<Item> items;
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
+#define DD_MENU(id, name)            \
+    if constexpr (id <= 433)         \
+        items.push_back(ITEM(name));
+#include "items.def"
+    return items;
+}
+
+const std::vector<Item> kNever = {ITEM(trans1_ecc), ITEM(trans1_ecc_duration), ITEM(trans1_ecc_recovery_time),
+                                  ITEM(trans1_ecc_cleaning_cycle), ITEM(trans1_ecc_polarity)};
+
+// Conditions on the access level and transducer settings: each case sets the operands, and names
+// the answer and the variables fetched.
+struct SettingCase {
+    Values values;
+    bool valid;
+    Names fetched;
+};
+struct SettingRow {
+    std::vector<Item> items;
+    std::vector<SettingCase> cases;
+};
+const std::vector<SettingRow> kSettingRows = {
+    {{ITEM(trans1_oed_empty_value), ITEM(trans1_oed_full_value), ITEM(trans1_epd_periode)},
+     {{{{"trans1_status_access", 0}}, false, {"trans1_status_access"}},
+      {{{"trans1_status_access", 1}}, false, {"trans1_status_access"}},
+      {{{"trans1_status_access", 2}}, true, {"trans1_status_access"}}}},
+    {{ITEM(trans1_empty_pipe_adjust_value), ITEM(trans1_full_pipe_adjust_value)},
+     {{{{"trans1_epd_electrode", 0}, {"trans1_status_access", 2}}, false, {"trans1_epd_electrode"}},
+      {{{"trans1_epd_electrode", 1}, {"trans1_status_access", 0}},
+       false,
+       {"trans1_epd_electrode", "trans1_status_access"}},
+      {{{"trans1_epd_electrode", 1}, {"trans1_status_access", 1}},
+       false,
+       {"trans1_epd_electrode", "trans1_status_access"}},
+      {{{"trans1_epd_electrode", 1}, {"trans1_status_access", 2}},
+       true,
+       {"trans1_epd_electrode", "trans1_status_access"}}}},
+    {{ITEM(trans1_pressure_shock_surpres), ITEM(trans1_on_value_low_flow_cutoff),
+      ITEM(trans1_off_value_low_flow_cutoff)},
+     {{{{"trans1_assign_low_flow_cutoff", 0}}, false, {"trans1_assign_low_flow_cutoff"}},
+      {{{"trans1_assign_low_flow_cutoff", 1}}, true, {"trans1_assign_low_flow_cutoff"}},
+      {{{"trans1_assign_low_flow_cutoff", 2}}, true, {"trans1_assign_low_flow_cutoff"}}}},
+    {{ITEM(trans1_value_simulation_measurand)},
+     {{{{"trans1_simulation_measurand", 0}}, false, {"trans1_simulation_measurand"}},
+      {{{"trans1_simulation_measurand", 1}}, true, {"trans1_simulation_measurand"}},
+      {{{"trans1_simulation_measurand", 2}}, false, {"trans1_simulation_measurand"}}}},
+    {{ITEM(trans1_value_simulation_measurand_Ex)},
+     {{{{"trans1_simulation_measurand", 0}}, false, {"trans1_simulation_measurand"}},
+      {{{"trans1_simulation_measurand", 1}}, false, {"trans1_simulation_measurand"}},
+      {{{"trans1_simulation_measurand", 2}}, true, {"trans1_simulation_measurand"}}}},
+};
+
+// Conditions on the device variant: the answer and the number of fetches of phys_measid for each
+// of these values (1 LX, 2 MX; the others name no model of the device).
+constexpr std::array<int, 7> kVariants = {0, 1, 2, 3, 4, 8, 16};
+constexpr bool T = true, F = false;
+struct VariantRow {
+    std::vector<Item> items;
+    std::array<bool, 7> valid;
+    std::array<int, 7> fetches;
+};
+const std::vector<VariantRow> kVariantRows = {
+    // in {1, 2}
+    {{ITEM(trans1_sampling_freq_value), ITEM(trans1_sampling_freq_units), ITEM(trans1_integration_time),
+      ITEM(trans1_measuring_periode), ITEM(trans1_k_factor_positive), ITEM(trans1_k_factor_negative)},
+     {F, T, T, F, F, F, F},
+     {1, 1, 1, 1, 1, 1, 1}},
+    // == 1 or == 2
+    {{ITEM(Val_sampling_freq_display)}, {F, T, T, F, F, F, F}, {2, 1, 2, 2, 2, 2, 2}},
+    // in {2}
+    {{ITEM(trans1_unit_massflow), ITEM(trans1_unit_temperature), ITEM(trans1_unit_density),
+      ITEM(trans1_density), ITEM(trans1_calc_mass_flow)},
+     {F, F, T, F, F, F, F},
+     {1, 1, 1, 1, 1, 1, 1}},
+    // != 1
+    {{ITEM(trans1_unit_mass)}, {T, F, T, T, T, T, T}, {1, 1, 1, 1, 1, 1, 1}},
+    // in {2, 4, 8}
+    {{ITEM(trans1_unit_density_VRX)}, {F, F, T, F, T, T, F}, {1, 1, 1, 1, 1, 1, 1}},
+    // in {4, 8}
+    {{ITEM(trans1_carr_tube_temp),           ITEM(trans1_supervision_mode),
+      ITEM(trans1_osc_amplitude),            ITEM(trans1_amp_gain),
+      ITEM(trans1_gas_mode),                 ITEM(trans1_k_factor),
+      ITEM(trans1_unit_massflow_VNX_RX),     ITEM(trans1_density_damping),
+      ITEM(trans1_mass_flow_value),          ITEM(trans1_temperature_value),
+      ITEM(trans1_zeropoint_adjust),         ITEM(trans1_density_ref_value),
+      ITEM(trans1_service_testpoint_assign), ITEM(trans1_density_adjust_assign),
+      ITEM(trans1_restore_origin),           ITEM(trans1_flow_coef_temp_KM),
+      ITEM(trans1_flow_coef_temp_KM2),       ITEM(trans1_flow_coef_temp_KT),
+      ITEM(trans1_flow_coef_cal_temp_KD1),   ITEM(trans1_flow_coef_cal_temp_KD2),
+      ITEM(trans1_dens_coef_C0),             ITEM(trans1_dens_coef_C1),
+      ITEM(trans1_dens_coef_C2),             ITEM(trans1_dens_coef_C3),
+      ITEM(trans1_dens_coef_C4),             ITEM(trans1_dens_coef_C5),
+      ITEM(trans1_dens_coef_C0_ori),         ITEM(trans1_dens_coef_C1_ori),
+      ITEM(trans1_dens_coef_C2_ori),         ITEM(trans1_dens_coef_C3_ori),
+      ITEM(trans1_dens_coef_C4_ori),         ITEM(trans1_dens_coef_C5_ori),
+      ITEM(trans1_meas_tube_temp_min),       ITEM(trans1_meas_tube_temp_max),
+      ITEM(trans1_carrier_temp_min),         ITEM(trans1_carrier_temp_max)},
+     {F, F, F, F, T, T, F},
+     {1, 1, 1, 1, 1, 1, 1}},
+    // == 4 or == 8
+    {{ITEM(Val_temperature_display)}, {F, F, F, F, T, T, F}, {2, 2, 2, 2, 1, 2, 2}},
+    // in {8}
+    {{ITEM(trans1_unit_corr_vol_flow), ITEM(trans1_gas_type), ITEM(trans1_sonic_velocity),
+      ITEM(trans1_temp_coeff_sonic_velocity), ITEM(trans1_unit_ref_density), ITEM(trans1_corr_vol_flow_value),
+      ITEM(trans1_ref_density_value), ITEM(trans1_corr_vol_calc_mode), ITEM(trans1_exp_coeff_lin),
+      ITEM(trans1_exp_coeff_quad), ITEM(trans1_ref_temperature)},
+     {F, F, F, F, F, T, F},
+     {1, 1, 1, 1, 1, 1, 1}},
+    // == 8
+    {{ITEM(Val_corr_vol_flow_value), ITEM(Val_ref_density_value)},
+     {F, F, F, F, F, T, F},
+     {1, 1, 1, 1, 1, 1, 1}},
+};
+
+// The ids of every item with a condition.
+std::set<std::int32_t> conditionalIds()
+{
+    std::set<std::int32_t> ids;
+    for (const Item& i : kNever)
+        ids.insert(i.id);
+    for (const SettingRow& row : kSettingRows)
+        for (const Item& i : row.items)
+            ids.insert(i.id);
+    for (const VariantRow& row : kVariantRows)
+        for (const Item& i : row.items)
+            ids.insert(i.id);
+    return ids;
+}
+
+class IdentificationAndTransducerValidity : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.attachHost(&host);
+        calc.buildModel();
+        host.objects.clear();
+    }
+
+    void setValues(const Values& values)
+    {
+        host.values.clear();
+        for (const auto& [name, value] : values)
+            host.values[name] = CDDCommonVariant(value);
+    }
+
+    // Asks an item's validity once; `fetched` receives the variables read, in order.
+    bool ask(const Item& item)
+    {
+        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
+        host.storeCalls = 0;
+        const long live = CDDPersistent::liveCount();
+        JournalScope scope;
+        const bool valid = (calc.*item.validity)(0, obj.get());
+        fetched.clear();
+        const std::string prefix = "IObjectStore::getCurrentValue(";
+        for (const std::string& call : scope.journal.calls())
+            if (call.rfind(prefix, 0) == 0)
+                fetched.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
+        EXPECT_EQ(host.storeCalls, static_cast<int>(fetched.size())) << item.name;   // a store per fetch
+        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;   // every fetched value is deleted
+        return valid;
+    }
+
+    RecordingHost host;
+    CAttributeCalculation calc;
+    Names fetched;
+};
+
+TEST_F(IdentificationAndTransducerValidity, NeverValidItemsReadNothing)
+{
+    for (const Values& values : {Values{}, Values{{"phys_measid", 2}, {"trans1_status_access", 2}}}) {
+        setValues(values);
+        for (const Item& item : kNever) {
+            EXPECT_FALSE(ask(item)) << item.name;
+            EXPECT_TRUE(fetched.empty()) << item.name;
+        }
+    }
+}
+
+TEST_F(IdentificationAndTransducerValidity, ConditionsOnAccessAndSettings)
+{
+    for (const SettingRow& row : kSettingRows)
+        for (const SettingCase& c : row.cases) {
+            setValues(c.values);
+            for (const Item& item : row.items) {
+                EXPECT_EQ(ask(item), c.valid) << item.name;
+                EXPECT_EQ(fetched, c.fetched) << item.name;
+            }
+        }
+}
+
+TEST_F(IdentificationAndTransducerValidity, ConditionsOnTheDeviceVariant)
+{
+    for (const VariantRow& row : kVariantRows)
+        for (std::size_t v = 0; v < kVariants.size(); ++v) {
+            setValues({{"phys_measid", kVariants[v]}});
+            for (const Item& item : row.items) {
+                EXPECT_EQ(ask(item), row.valid[v]) << item.name << " with phys_measid " << kVariants[v];
+                EXPECT_EQ(fetched, Names(row.fetches[v], "phys_measid"))
+                    << item.name << " with " << kVariants[v];
+            }
+        }
+}
+
+TEST_F(IdentificationAndTransducerValidity, WithTheLxModelAndOtherOperandsAtZero)
+{
+    setValues({{"phys_measid", 1},
+               {"trans1_status_access", 0},
+               {"trans1_assign_low_flow_cutoff", 0},
+               {"trans1_epd_electrode", 0},
+               {"trans1_simulation_measurand", 0}});
+    const std::set<std::int32_t> conditional = conditionalIds();
+    int invalid = 0;
+    for (const Item& item : itemsOfRange())
+        if (!ask(item)) {
+            ++invalid;
+            EXPECT_TRUE(conditional.count(item.id)) << item.name;
+        }
+    // 5 never, 10 on access or settings, 57 that need the MX model or the variants 4 and 8.
+    EXPECT_EQ(invalid, 72);
+}
+
+TEST_F(IdentificationAndTransducerValidity, EveryItemOfTheRangeAnswersAndTheOthersAreAlwaysValid)
+{
+    const std::set<std::int32_t> conditional = conditionalIds();
+    EXPECT_EQ(conditional.size(), 79u);
+    const std::vector<Item> items = itemsOfRange();
+    EXPECT_EQ(items.size(), 175u);
+    for (const Values& values : {Values{}, Values{{"phys_measid", 2}, {"trans1_status_access", 2}}}) {
+        setValues(values);
+        for (const Item& item : items) {
+            const bool valid = ask(item);
+            if (!conditional.count(item.id)) {
+                EXPECT_TRUE(valid) << item.name;
+                EXPECT_TRUE(fetched.empty()) << item.name;
+            }
+        }
+    }
+}
+
+} // namespace

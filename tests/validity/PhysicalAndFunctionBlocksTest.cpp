@@ -1,0 +1,162 @@
+// Validity of the first part of the physical block, the analog input and totalizer blocks and the
+// local variables: the fail-safe values follow their block's fail-safe type, some menus of analog
+// input 2 and of totalizers 2 and 3 follow the device variant and the ident number, and every other
+// item is always valid.
+#include "Validity.h"
+
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using Names = std::vector<std::string>;
+using Values = std::map<std::string, int>;
+
+struct Item {
+    std::int32_t id;
+    const char* name;
+    Validity validity;
+};
+#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
+
+// Every variable and menu with an id from 568 to 1360, from the item table.
+std::vector<Item> itemsOfRange()
+{
+    std::vector<Item> items;
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
+#define DD_MENU(id, name)                  \
+    if constexpr (id >= 568 && id <= 1360) \
+        items.push_back(ITEM(name));
+#include "items.def"
+    return items;
+}
+
+// Alarm window, display page and tab of totalizers 2 and 3.
+const std::vector<Item> kTotalizerMenus = {
+    ITEM(OnlineWindow_M_alarm_func3), ITEM(Page_display_func3), ITEM(Tab_m_func3),
+    ITEM(OnlineWindow_M_alarm_func4), ITEM(Page_display_func4), ITEM(Tab_m_func4)};
+// Alarm windows, display page and simulation dialog of analog input 2.
+const std::vector<Item> kAnalogInputMenus = {
+    ITEM(OnlineWindow_S_alarm_func5), ITEM(OnlineWindow_M_alarm_func5), ITEM(Page_display_func5),
+    ITEM(OnlineDialog_simulation_func5)};
+
+class PhysicalAndFunctionBlocksValidity : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.attachHost(&host);
+        calc.buildModel();
+        host.objects.clear();
+    }
+
+    void setValues(const Values& values)
+    {
+        host.values.clear();
+        for (const auto& [name, value] : values)
+            host.values[name] = CDDCommonVariant(value);
+    }
+
+    // Asks an item's validity once; `fetched` receives the variables read, in order.
+    bool ask(const Item& item)
+    {
+        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
+        host.storeCalls = 0;
+        const long live = CDDPersistent::liveCount();
+        JournalScope scope;
+        const bool valid = (calc.*item.validity)(0, obj.get());
+        fetched.clear();
+        const std::string prefix = "IObjectStore::getCurrentValue(";
+        for (const std::string& call : scope.journal.calls())
+            if (call.rfind(prefix, 0) == 0)
+                fetched.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
+        EXPECT_EQ(host.storeCalls, static_cast<int>(fetched.size())) << item.name;
+        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;   // every fetched value is deleted
+        return valid;
+    }
+
+    RecordingHost host;
+    CAttributeCalculation calc;
+    Names fetched;
+};
+
+TEST_F(PhysicalAndFunctionBlocksValidity, FailSafeValueFollowsItsOwnBlocksFailSafeType)
+{
+    struct Case {
+        int type1, type5;
+        bool valid1, valid5;
+    };
+    const Case cases[] = {{0, 0, true, true}, {0, 1, true, false}, {1, 0, false, true},
+                          {2, 2, false, false}, {1, 2, false, false}, {7, 0, false, true}};
+    for (const Case& c : cases) {
+        setValues({{"func1_AI_FSafeType", c.type1}, {"func5_AI_FSafeType", c.type5}});
+        EXPECT_EQ(ask(ITEM(func1_AI_FSafeValue)), c.valid1) << c.type1 << " " << c.type5;
+        EXPECT_EQ(fetched, Names{"func1_AI_FSafeType"});
+        EXPECT_EQ(ask(ITEM(func5_AI_FSafeValue)), c.valid5) << c.type1 << " " << c.type5;
+        EXPECT_EQ(fetched, Names{"func5_AI_FSafeType"});
+    }
+}
+
+TEST_F(PhysicalAndFunctionBlocksValidity, MenusOfTheMxModel)
+{
+    struct Case {
+        int measid, ident;
+        bool totalizerValid;
+        Names totalizerFetched;
+        bool analogInputValid;
+    };
+    const Names both = {"phys_measid", "phys_ident_number"};
+    const Names measid = {"phys_measid"};
+    const Case cases[] = {
+        {2, 1, true, both, true},      {2, 0, false, both, true},    {1, 1, false, measid, false},
+        {1, 0, false, measid, false},  {4, 1, false, measid, false}, {8, 1, false, measid, false},
+        {0, 1, false, measid, false},  {3, 1, false, measid, false},
+    };
+    for (const Case& c : cases) {
+        setValues({{"phys_measid", c.measid}, {"phys_ident_number", c.ident}});
+        for (const Item& item : kTotalizerMenus) {
+            EXPECT_EQ(ask(item), c.totalizerValid) << item.name << " " << c.measid << " " << c.ident;
+            EXPECT_EQ(fetched, c.totalizerFetched) << item.name << " " << c.measid << " " << c.ident;
+        }
+        for (const Item& item : kAnalogInputMenus) {
+            EXPECT_EQ(ask(item), c.analogInputValid) << item.name << " " << c.measid << " " << c.ident;
+            EXPECT_EQ(fetched, measid) << item.name;
+        }
+    }
+}
+
+TEST_F(PhysicalAndFunctionBlocksValidity, EveryOtherItemOfTheRangeIsAlwaysValid)
+{
+    std::set<std::int32_t> conditional = {item::func1_AI_FSafeValue, item::func5_AI_FSafeValue};
+    for (const auto* menus : {&kTotalizerMenus, &kAnalogInputMenus})
+        for (const Item& item : *menus)
+            conditional.insert(item.id);
+    const std::vector<Item> items = itemsOfRange();
+    EXPECT_EQ(items.size(), 497u);
+    const Values states[] = {{},
+                             {{"phys_measid", 1}, {"phys_ident_number", 0}, {"func1_AI_FSafeType", 1}},
+                             {{"phys_measid", 2}, {"phys_ident_number", 1}, {"func5_AI_FSafeType", 2}},
+                             {{"phys_measid", 8}, {"phys_ident_number", 0}}};
+    for (const Values& state : states) {
+        setValues(state);
+        int always = 0;
+        for (const Item& item : items) {
+            const bool valid = ask(item);   // the conditional ones answer too (tested above)
+            if (!conditional.count(item.id)) {
+                ++always;
+                EXPECT_TRUE(valid) << item.name;
+                EXPECT_TRUE(fetched.empty()) << item.name;
+            }
+        }
+        EXPECT_EQ(always, 485);
+    }
+}
+
+} // namespace

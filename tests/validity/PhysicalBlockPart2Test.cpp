@@ -1,0 +1,283 @@
+// Validity of the second part of the physical block: module identification and operating hours
+// by access level, the two sets of display settings by device variant and line assignment, and
+// the language, which is never valid.
+#include "Validity.h"
+
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using Names = std::vector<std::string>;
+using Values = std::map<std::string, int>;
+
+struct Item {
+    std::int32_t id;
+    const char* name;
+    Validity validity;
+};
+#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
+
+// Every variable and menu with an id from 1361 to 1510, from the item table.
+std::vector<Item> itemsOfRange()
+{
+    std::vector<Item> items;
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
+#define DD_MENU(id, name)                   \
+    if constexpr (id >= 1361 && id <= 1510) \
+        items.push_back(ITEM(name));
+#include "items.def"
+    return items;
+}
+
+const std::vector<Item> kServiceItems = {
+    ITEM(phys_hw_ident_sensor), ITEM(phys_prod_num_sensor), ITEM(phys_hw_ident_amp),
+    ITEM(phys_sw_ident_amp),    ITEM(phys_prod_num_amp),    ITEM(phys_hw_rev_io),
+    ITEM(phys_hw_ident_io),     ITEM(phys_sw_ident_io),     ITEM(phys_prod_num_io)};
+
+// Conditions on phys_measid alone: the answer and the number of its fetches for each of these
+// values (1 LX, 2 MX; the others name no model of the device).
+constexpr std::array<int, 7> kVariants = {0, 1, 2, 3, 4, 8, 16};
+constexpr bool T = true, F = false;
+struct VariantRow {
+    std::vector<Item> items;
+    std::array<bool, 7> valid;
+    std::array<int, 7> fetches;
+};
+const std::vector<VariantRow> kVariantRows = {
+    // never
+    {{ITEM(phys_language)}, {F, F, F, F, F, F, F}, {0, 0, 0, 0, 0, 0, 0}},
+    // in {4, 8}
+    {{ITEM(std_phys_io_type)}, {F, F, F, F, T, T, F}, {1, 1, 1, 1, 1, 1, 1}},
+    // == 1 or == 4
+    {{ITEM(phys_hmi_assign_line_2)}, {F, T, F, F, T, F, F}, {2, 1, 2, 2, 2, 2, 2}},
+    // == 2 or == 8
+    {{ITEM(phys_hmi_mult_assign_line), ITEM(phys_hmi_assign_line_add), ITEM(phys_hmi_mult_assign_line_add),
+      ITEM(phys_hmi_assign_line_info), ITEM(phys_hmi_mult_assign_line_info)},
+     {F, F, T, F, F, T, F},
+     {2, 2, 1, 2, 2, 2, 2}},
+};
+
+// The dependents of the MX set: each valid with the MX model while its line holds a value of S.
+struct Dependent {
+    Item item;
+    const char* line;
+    std::vector<int> shownWhen;
+};
+const std::vector<Dependent> kDependents = {
+    {ITEM(phys_hmi_mult_100pc_value), "phys_hmi_mult_assign_line", {3, 4}},
+    {ITEM(phys_hmi_mult_format), "phys_hmi_mult_assign_line", {1, 2, 3, 4, 22, 23, 32, 33, 34, 35}},
+    {ITEM(phys_hmi_100pc_value_add), "phys_hmi_assign_line_add", {3, 4, 5, 6}},
+    {ITEM(phys_hmi_format_add), "phys_hmi_assign_line_add", {1, 2, 3, 4, 7, 22, 23, 32, 33, 34, 35}},
+    {ITEM(phys_hmi_display_mode_add), "phys_hmi_assign_line_add", {5, 6}},
+    {ITEM(phys_hmi_mult_100pc_value_add), "phys_hmi_mult_assign_line_add", {3, 4, 5, 6}},
+    {ITEM(phys_hmi_mult_format_add), "phys_hmi_mult_assign_line_add",
+     {1, 2, 3, 4, 7, 22, 23, 32, 33, 34, 35}},
+    {ITEM(phys_hmi_mult_display_mode_add), "phys_hmi_mult_assign_line_add", {5, 6}},
+    {ITEM(phys_hmi_format_info), "phys_hmi_assign_line_info", {3, 4, 7, 22, 23, 32, 33, 34, 35}},
+    {ITEM(phys_hmi_100pc_value_info), "phys_hmi_assign_line_info", {3, 4, 5, 6}},
+    {ITEM(phys_hmi_display_mode_info), "phys_hmi_assign_line_info", {5, 6}},
+    {ITEM(phys_hmi_mult_100pc_value_info), "phys_hmi_mult_assign_line_info", {3, 4, 5, 6}},
+    {ITEM(phys_hmi_mult_format_info), "phys_hmi_mult_assign_line_info", {3, 4, 7, 22, 23, 32, 33, 34, 35}},
+    {ITEM(phys_hmi_mult_display_mode_info), "phys_hmi_mult_assign_line_info", {5, 6}},
+};
+
+class PhysicalBlockPart2Validity : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.attachHost(&host);
+        calc.buildModel();
+        host.objects.clear();
+    }
+
+    void setValues(const Values& values)
+    {
+        host.values.clear();
+        for (const auto& [name, value] : values)
+            host.values[name] = CDDCommonVariant(value);
+    }
+
+    // Asks an item's validity once; `fetched` receives the variables read, in order.
+    bool ask(const Item& item)
+    {
+        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
+        host.storeCalls = 0;
+        const long live = CDDPersistent::liveCount();
+        JournalScope scope;
+        const bool valid = (calc.*item.validity)(0, obj.get());
+        fetched.clear();
+        const std::string prefix = "IObjectStore::getCurrentValue(";
+        for (const std::string& call : scope.journal.calls())
+            if (call.rfind(prefix, 0) == 0)
+                fetched.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
+        EXPECT_EQ(host.storeCalls, static_cast<int>(fetched.size())) << item.name;
+        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;   // every fetched value is deleted
+        return valid;
+    }
+
+    RecordingHost host;
+    CAttributeCalculation calc;
+    Names fetched;
+};
+
+TEST_F(PhysicalBlockPart2Validity, ModuleIdentsNeedServiceAccessOperatingHoursAnyAccess)
+{
+    struct Case {
+        int access;
+        bool serviceItemsValid, operatingHoursValid;
+    };
+    const Case cases[] = {{0, false, false}, {1, false, true}, {2, true, true}, {3, false, true}};
+    for (const Case& c : cases) {
+        setValues({{"trans1_status_access", c.access}, {"phys_measid", 2}});
+        for (const Item& item : kServiceItems) {
+            EXPECT_EQ(ask(item), c.serviceItemsValid) << item.name << " with access " << c.access;
+            EXPECT_EQ(fetched, Names{"trans1_status_access"}) << item.name;
+        }
+        EXPECT_EQ(ask(ITEM(phys_operating_hours)), c.operatingHoursValid) << "access " << c.access;
+        EXPECT_EQ(fetched, Names{"trans1_status_access"});
+    }
+}
+
+TEST_F(PhysicalBlockPart2Validity, ConditionsOnTheDeviceVariantAlone)
+{
+    for (const VariantRow& row : kVariantRows)
+        for (std::size_t v = 0; v < kVariants.size(); ++v) {
+            setValues({{"phys_measid", kVariants[v]}});
+            for (const Item& item : row.items) {
+                EXPECT_EQ(ask(item), row.valid[v]) << item.name << " with phys_measid " << kVariants[v];
+                EXPECT_EQ(fetched, Names(row.fetches[v], "phys_measid"))
+                    << item.name << " with " << kVariants[v];
+            }
+        }
+}
+
+// Line 1's 100 % value and format, which serve both sets. Each case: phys_measid, line 1, line 2.
+struct LineCase {
+    int measid, line1, line2;
+    bool valid;
+    Names fetched;
+};
+const Names kMeasid = {"phys_measid"};
+const Names kLine1 = {"phys_measid", "phys_hmi_assign_line"};
+Names lxLine2Reads(int n)
+{
+    Names names = kLine1;
+    names.insert(names.end(), n, "phys_hmi_assign_line_2");
+    return names;
+}
+
+TEST_F(PhysicalBlockPart2Validity, LineOneHundredPercentValue)
+{
+    const LineCase cases[] = {
+        {1, 2, 0, true, kLine1},   {1, 3, 0, false, kLine1},  {1, 0, 0, false, kLine1},
+        {2, 3, 0, true, kLine1},   {2, 4, 0, true, kLine1},   {2, 2, 0, false, kLine1},
+        {2, 0, 0, false, kLine1},  {4, 2, 0, false, kMeasid}, {8, 3, 0, false, kMeasid},
+        {0, 2, 0, false, kMeasid},
+    };
+    for (const LineCase& c : cases) {
+        setValues({{"phys_measid", c.measid},
+                   {"phys_hmi_assign_line", c.line1},
+                   {"phys_hmi_assign_line_2", c.line2}});
+        EXPECT_EQ(ask(ITEM(phys_hmi_100pc_value)), c.valid) << c.measid << " " << c.line1;
+        EXPECT_EQ(fetched, c.fetched) << c.measid << " " << c.line1;
+    }
+}
+
+TEST_F(PhysicalBlockPart2Validity, LineOneFormat)
+{
+    const LineCase cases[] = {
+        // LX: invalid only with line 1 off and line 2 at 0, 7, 6 or 26, tried in that order.
+        {1, 0, 0, false, lxLine2Reads(1)},
+        {1, 0, 7, false, lxLine2Reads(2)},
+        {1, 0, 6, false, lxLine2Reads(3)},
+        {1, 0, 26, false, lxLine2Reads(4)},
+        {1, 0, 5, true, lxLine2Reads(4)},
+        {1, 2, 0, true, kLine1},
+        {1, 7, 26, true, kLine1},
+        // MX: valid while line 1 shows a value; line 2 plays no part.
+        {2, 0, 5, false, kLine1},
+        {2, 1, 0, true, kLine1},
+        {2, 4, 0, true, kLine1},
+        {2, 22, 0, true, kLine1},
+        {2, 35, 0, true, kLine1},
+        {2, 5, 0, false, kLine1},
+        {2, 36, 0, false, kLine1},
+        // No other variant.
+        {4, 0, 5, false, kMeasid},
+        {8, 1, 0, false, kMeasid},
+        {3, 1, 0, false, kMeasid},
+    };
+    for (const LineCase& c : cases) {
+        setValues({{"phys_measid", c.measid},
+                   {"phys_hmi_assign_line", c.line1},
+                   {"phys_hmi_assign_line_2", c.line2}});
+        EXPECT_EQ(ask(ITEM(phys_hmi_format)), c.valid) << c.measid << " " << c.line1 << " " << c.line2;
+        EXPECT_EQ(fetched, c.fetched) << c.measid << " " << c.line1 << " " << c.line2;
+    }
+}
+
+TEST_F(PhysicalBlockPart2Validity, DependentsOfTheMxSetFollowTheirLine)
+{
+    const int lineValues[] = {0, 1, 2, 3, 4, 5, 6, 7, 22, 23, 26, 32, 33, 34, 35, 36};
+    for (const Dependent& d : kDependents) {
+        for (int shown : lineValues) {
+            setValues({{"phys_measid", 2}, {d.line, shown}});
+            const bool expected =
+                std::find(d.shownWhen.begin(), d.shownWhen.end(), shown) != d.shownWhen.end();
+            EXPECT_EQ(ask(d.item), expected) << d.item.name << " with " << d.line << " " << shown;
+            EXPECT_EQ(fetched, (Names{"phys_measid", d.line})) << d.item.name;
+        }
+        // Any other variant, even with a value the line would show: invalid, the line is not read.
+        for (int measid : {1, 4, 8, 0}) {
+            setValues({{"phys_measid", measid}, {d.line, d.shownWhen.front()}});
+            EXPECT_FALSE(ask(d.item)) << d.item.name << " with phys_measid " << measid;
+            EXPECT_EQ(fetched, kMeasid) << d.item.name;
+        }
+    }
+}
+
+TEST_F(PhysicalBlockPart2Validity, EveryOtherItemOfTheRangeIsAlwaysValid)
+{
+    std::set<std::int32_t> conditional = {item::phys_operating_hours, item::phys_hmi_100pc_value,
+                                          item::phys_hmi_format};
+    for (const Item& item : kServiceItems)
+        conditional.insert(item.id);
+    for (const VariantRow& row : kVariantRows)
+        for (const Item& item : row.items)
+            conditional.insert(item.id);
+    for (const Dependent& d : kDependents)
+        conditional.insert(d.item.id);
+    EXPECT_EQ(conditional.size(), 34u);
+
+    const std::vector<Item> items = itemsOfRange();
+    EXPECT_EQ(items.size(), 57u);
+    const Values states[] = {{},
+                             {{"phys_measid", 1}, {"trans1_status_access", 0}, {"phys_hmi_assign_line", 0}},
+                             {{"phys_measid", 2}, {"trans1_status_access", 2}, {"phys_hmi_assign_line", 3}}};
+    for (const Values& state : states) {
+        setValues(state);
+        int always = 0;
+        for (const Item& item : items) {
+            const bool valid = ask(item);   // the conditional ones answer too (tested above)
+            if (!conditional.count(item.id)) {
+                ++always;
+                EXPECT_TRUE(valid) << item.name;
+                EXPECT_TRUE(fetched.empty()) << item.name;
+            }
+        }
+        EXPECT_EQ(always, 23);
+    }
+}
+
+} // namespace
