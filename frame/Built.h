@@ -30,8 +30,8 @@ inline constexpr Group kAttributeCallbacks[] = {
 
 // The groups whose validity functions exist (variables, menus, methods).
 inline constexpr Group kValidity[] = {
-    {OBJ_VARIABLE, 1, 1510},
-    {OBJ_MENU, 1, 1510},
+    {OBJ_VARIABLE, 1, 2180},
+    {OBJ_MENU, 1, 2180},
 };
 
 // The method ranges whose execute wrappers and bodies exist.

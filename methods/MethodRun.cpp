@@ -18,8 +18,12 @@ CDDCommonVariant* Local::current() const
         const char* text = static_cast<const char*>(m_value);
         return new CDDCommonVariant(std::string(text, strnlen(text, m_size)).c_str());
     }
-    case Ids:
-        return new CDDCommonVariant(static_cast<const std::int32_t*>(m_value));
+    case Ids: {
+        const auto* ids = static_cast<const std::int32_t*>(m_value);
+        std::vector<std::int32_t> list(ids, ids + m_size);
+        list.push_back(0);
+        return new CDDCommonVariant(list.data());
+    }
     }
     return new CDDCommonVariant;
 }

@@ -33,8 +33,12 @@ public:
     {
         return Local(name, Text, buffer, N);
     }
-    // A zero-terminated list of variable ids.
-    static Local ids(const char* name, const std::int32_t* list) { return Local(name, Ids, list, 0); }
+    // A list of variable ids in an array of its own, ended by a zero or by the array's end.
+    template <std::size_t N>
+    static Local ids(const char* name, const std::int32_t (&list)[N])
+    {
+        return Local(name, Ids, list, N);
+    }
 
     const char* name() const { return m_name; }
     // A new variant of the local's type holding its current value.

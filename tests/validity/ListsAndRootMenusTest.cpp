@@ -1,0 +1,225 @@
+// Validity of the lists, the late items and the root menus: the function-block menus by model and
+// ident number, the service-analysis tabs by access level, the shot time by model, and the
+// always-valid rest.
+#include "Validity.h"
+
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using Names = std::vector<std::string>;
+using Values = std::map<std::string, int>;
+
+struct Item {
+    std::int32_t id;
+    const char* name;
+    Validity validity;
+};
+#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
+
+constexpr std::int32_t kFirst = 1670, kLast = 1823;
+
+// Every variable and menu with an id from kFirst to kLast, from the item table.
+std::vector<Item> itemsOfRange()
+{
+    std::vector<Item> items;
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
+#define DD_MENU(id, name)            \
+    if (id >= kFirst && id <= kLast) \
+        items.push_back(ITEM(name));
+#include "items.def"
+    return items;
+}
+
+// Totalizers 2 and 3: MX model with the manufacturer-specific ident number.
+const std::vector<Item> kTotalizerMenus = {
+    ITEM(Tab_s_func3),
+    ITEM(Tab_s_func4),
+    ITEM(OnlineDialog_simulation_func3),
+    ITEM(OnlineDialog_simulation_func4),
+    ITEM(Page_diagnosis_func3),
+    ITEM(Page_diagnosis_func4),
+    ITEM(OnlineWindow_S_alarm_func3),
+    ITEM(OnlineWindow_S_alarm_func4),
+};
+// Analog input 2: MX model.
+const std::vector<Item> kAnalogInput2Menus = {ITEM(Tab_s_func5), ITEM(Page_diagnosis_func5)};
+// Service access.
+const std::vector<Item> kServiceTabs = {ITEM(Tab_s_Service_Analysis), ITEM(Tab_s_Service_Analysis_OFFLINE)};
+
+// The items that carry a condition; every other variable and menu of the range is always valid.
+std::set<std::string> conditional()
+{
+    std::set<std::string> names = {"trans1_shot_time"};
+    for (const auto* list : {&kTotalizerMenus, &kAnalogInput2Menus, &kServiceTabs})
+        for (const Item& item : *list)
+            names.insert(item.name);
+    return names;
+}
+
+class ListsAndRootMenusValidity : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.attachHost(&host);
+        calc.buildModel();
+        host.objects.clear();
+    }
+
+    void setValues(const Values& values)
+    {
+        host.values.clear();
+        for (const auto& [name, value] : values)
+            host.values[name] = CDDCommonVariant(value);
+    }
+
+    // Asks an item's validity once; `fetched` receives the variables read, in order. Each fetch is
+    // a store request followed by a value request, and nothing else is called (the item object is
+    // not touched); every fetched value is gone when the answer returns.
+    bool ask(const Item& item)
+    {
+        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
+        const long live = CDDPersistent::liveCount();
+        Names calls;
+        bool valid = false;
+        {
+            JournalScope scope;
+            valid = (calc.*item.validity)(0, obj.get());
+            calls = scope.journal.calls();
+        }
+        fetched.clear();
+        const std::string prefix = "IObjectStore::getCurrentValue(";
+        EXPECT_EQ(calls.size() % 2, 0u) << item.name;
+        for (std::size_t i = 0; i + 1 < calls.size(); i += 2) {
+            EXPECT_EQ(calls[i], "IAttributeCalcHost::getObjectStore()") << item.name;
+            EXPECT_EQ(calls[i + 1].rfind(prefix, 0), 0u) << item.name << ": " << calls[i + 1];
+            fetched.push_back(calls[i + 1].substr(prefix.size(), calls[i + 1].size() - prefix.size() - 1));
+        }
+        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;
+        return valid;
+    }
+
+    RecordingHost host;
+    CAttributeCalculation calc;
+    Names fetched;
+};
+
+TEST_F(ListsAndRootMenusValidity, EveryItemOfTheRangeAnswers)
+{
+    const std::vector<Item> items = itemsOfRange();
+    std::size_t menus = 0;
+    for (const Item& item : items)
+        menus += calc.definition(item.id)->getKind() == OBJ_MENU;
+    EXPECT_EQ(items.size(), 113u);
+    EXPECT_EQ(menus, 39u);
+
+    for (const Item& item : items)
+        ask(item);   // a host that holds no values
+
+    host.answerNull = true;   // a host that gives no value at all
+    for (const Item& item : items) {
+        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
+        (calc.*item.validity)(0, obj.get());
+    }
+}
+
+TEST_F(ListsAndRootMenusValidity, ItemsWithoutConditionAreValidAndReadNothing)
+{
+    const Values states[] = {
+        {},
+        {{"phys_measid", 1}, {"phys_ident_number", 0}, {"trans1_status_access", 0}},
+        {{"phys_measid", 2}, {"phys_ident_number", 0}, {"trans1_status_access", 1}},
+        {{"phys_measid", 3}, {"phys_ident_number", 1}, {"trans1_status_access", 2}},
+    };
+    const std::set<std::string> withCondition = conditional();
+    EXPECT_EQ(withCondition.size(), 13u);
+    std::size_t always = 0;
+    for (const Item& item : itemsOfRange()) {
+        if (withCondition.count(item.name))
+            continue;
+        ++always;
+        for (const Values& state : states) {
+            setValues(state);
+            EXPECT_TRUE(ask(item)) << item.name;
+            EXPECT_TRUE(fetched.empty()) << item.name;
+        }
+    }
+    EXPECT_EQ(always, 100u);
+}
+
+TEST_F(ListsAndRootMenusValidity, FunctionBlockMenusByModelAndIdentNumber)
+{
+    const Names measid = {"phys_measid"};
+    const Names measidAndIdent = {"phys_measid", "phys_ident_number"};
+    struct Case {
+        int measid, ident;
+        bool totalizersValid, analogInput2Valid;
+        Names totalizerFetches;
+    };
+    const Case cases[] = {
+        {2, 1, true, true, measidAndIdent},   {2, 0, false, true, measidAndIdent},
+        {2, 5, true, true, measidAndIdent},   {1, 1, false, false, measid},
+        {1, 0, false, false, measid},         {4, 1, false, false, measid},
+        {8, 1, false, false, measid},         {0, 1, false, false, measid},
+        {3, 1, false, false, measid},
+    };
+    for (const Case& c : cases) {
+        setValues({{"phys_measid", c.measid}, {"phys_ident_number", c.ident}});
+        for (const Item& item : kTotalizerMenus) {
+            EXPECT_EQ(ask(item), c.totalizersValid) << item.name << " with " << c.measid << "/" << c.ident;
+            EXPECT_EQ(fetched, c.totalizerFetches) << item.name << " with " << c.measid << "/" << c.ident;
+        }
+        for (const Item& item : kAnalogInput2Menus) {
+            EXPECT_EQ(ask(item), c.analogInput2Valid) << item.name << " with " << c.measid << "/" << c.ident;
+            EXPECT_EQ(fetched, measid) << item.name;
+        }
+        // The reset dialogs of totalizers 2 and 3 carry no condition.
+        for (const Item& item : {ITEM(OnlineDialog_reset_func3), ITEM(OnlineDialog_reset_func4)}) {
+            EXPECT_TRUE(ask(item)) << item.name << " with " << c.measid << "/" << c.ident;
+            EXPECT_TRUE(fetched.empty()) << item.name;
+        }
+    }
+}
+
+TEST_F(ListsAndRootMenusValidity, ShotTimeOnBothModels)
+{
+    struct Case {
+        int measid;
+        bool valid;
+    };
+    const Case cases[] = {{1, true}, {2, true}, {4, false}, {8, false}, {0, false}, {3, false}, {16, false}};
+    for (const Case& c : cases) {
+        setValues({{"phys_measid", c.measid}});
+        EXPECT_EQ(ask(ITEM(trans1_shot_time)), c.valid) << "phys_measid " << c.measid;
+        EXPECT_EQ(fetched, Names{"phys_measid"});
+        EXPECT_TRUE(ask(ITEM(trans1_measurement_mode))) << "phys_measid " << c.measid;
+    }
+}
+
+TEST_F(ListsAndRootMenusValidity, ServiceAnalysisTabsNeedServiceAccess)
+{
+    struct Case {
+        int access;
+        bool valid;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        setValues({{"trans1_status_access", c.access}});
+        for (const Item& item : kServiceTabs) {
+            EXPECT_EQ(ask(item), c.valid) << item.name << " with access " << c.access;
+            EXPECT_EQ(fetched, Names{"trans1_status_access"}) << item.name;
+        }
+    }
+}
+
+} // namespace
