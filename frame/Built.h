@@ -26,17 +26,19 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_COMMAND, 78, 535},   // transducer block commands
     {OBJ_MENU, 127, 271},     // transducer block menus
     {OBJ_VARIABLE, 526, 534}, // installation, access, reset and diameter variables
+    {OBJ_METHOD, 1, 2180},    // all methods
 };
 
 // The groups whose validity functions exist (variables, menus, methods).
 inline constexpr Group kValidity[] = {
     {OBJ_VARIABLE, 1, 2180},
     {OBJ_MENU, 1, 2180},
+    {OBJ_METHOD, 1, 2180},
 };
 
 // The method ranges whose execute wrappers and bodies exist.
 inline constexpr Group kMethods[] = {
-    {OBJ_METHOD, 0, -1},
+    {OBJ_METHOD, 1, 2180},
 };
 
 template <std::size_t N>

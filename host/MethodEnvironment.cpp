@@ -10,9 +10,10 @@ std::string name(const CStrPP& s) { return cp1252ToUtf8(s.str()); }
 } // namespace
 
 ScriptedEnvironment::ScriptedEnvironment(std::shared_ptr<Dataset> dataset,
-                                         std::shared_ptr<MethodScript> script)
+                                         std::shared_ptr<MethodScript> script, DefaultValue defaultValue)
     : m_dataset(dataset ? std::move(dataset) : std::make_shared<Dataset>()),
-      m_script(script ? std::move(script) : std::make_shared<MethodScript>())
+      m_script(script ? std::move(script) : std::make_shared<MethodScript>()),
+      m_defaultValue(std::move(defaultValue))
 {
 }
 
@@ -29,10 +30,14 @@ void ScriptedEnvironment::record(std::string call) { m_script->calls.push_back(s
 
 void ScriptedEnvironment::show(const CStrPP& s) { m_script->messages.push_back(name(s)); }
 
-const CDDCommonVariant* ScriptedEnvironment::value(const CStrPP& variable) const
+std::optional<CDDCommonVariant> ScriptedEnvironment::value(const CStrPP& variable) const
 {
     const auto it = m_dataset->find(variable.str());
-    return it == m_dataset->end() ? nullptr : &it->second;
+    if (it != m_dataset->end())
+        return it->second;
+    if (m_defaultValue)
+        return m_defaultValue(variable.str());
+    return std::nullopt;
 }
 
 void ScriptedEnvironment::beginMethod(Context, IAttributeCalcHost*, const CDDDefinition* method,
@@ -113,7 +118,7 @@ bool ScriptedEnvironment::putFloatValue(const CStrPP& variable, float v)
 
 float ScriptedEnvironment::getFloatValue(const CStrPP& variable)
 {
-    const CDDCommonVariant* v = value(variable);
+    const std::optional<CDDCommonVariant> v = value(variable);
     const float result = v ? static_cast<float>(v->getDouble()) : 0.0f;
     record("getFloatValue(" + name(variable) + ") -> " + formatFloat(result));
     return result;
@@ -159,7 +164,7 @@ std::int32_t ScriptedEnvironment::putActionIntValue(int v)
 
 std::int32_t ScriptedEnvironment::getIntValue(const CStrPP& variable)
 {
-    const CDDCommonVariant* v = value(variable);
+    const std::optional<CDDCommonVariant> v = value(variable);
     const std::int32_t result = v ? v->getLong() : 0;
     record("getIntValue(" + name(variable) + ") -> " + std::to_string(result));
     return result;
@@ -180,7 +185,7 @@ std::int32_t ScriptedEnvironment::getActionLongValue()
 
 std::int32_t ScriptedEnvironment::getLongValue(const CStrPP& variable)
 {
-    const CDDCommonVariant* v = value(variable);
+    const std::optional<CDDCommonVariant> v = value(variable);
     const std::int32_t result = v ? v->getLong() : 0;
     record("getLongValue(" + name(variable) + ") -> " + std::to_string(result));
     return result;

@@ -5,6 +5,7 @@
 #include "HostInterfaces.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,9 +37,13 @@ struct MethodScript {
     std::vector<std::string> messages;
 };
 
+// The value of a variable that the dataset does not hold (its default value), by item name.
+using DefaultValue = std::function<std::optional<CDDCommonVariant>(const std::string& name)>;
+
 class ScriptedEnvironment final : public CMethodEnvironment {
 public:
-    ScriptedEnvironment(std::shared_ptr<Dataset> dataset, std::shared_ptr<MethodScript> script);
+    ScriptedEnvironment(std::shared_ptr<Dataset> dataset, std::shared_ptr<MethodScript> script,
+                        DefaultValue defaultValue = {});
     ~ScriptedEnvironment() override;
     ScriptedEnvironment(const ScriptedEnvironment&) = delete;
     ScriptedEnvironment& operator=(const ScriptedEnvironment&) = delete;
@@ -76,10 +81,12 @@ private:
     void show(const CStrPP& text);
     // Counts one call after which the plug-in tests for a pending abort.
     void abortable() { ++m_abortableCalls; }
-    const CDDCommonVariant* value(const CStrPP& variable) const;
+    // The dataset's value of a variable, else its default value, else nothing.
+    std::optional<CDDCommonVariant> value(const CStrPP& variable) const;
 
     std::shared_ptr<Dataset> m_dataset;
     std::shared_ptr<MethodScript> m_script;
+    DefaultValue m_defaultValue;
     int m_status = 0;
     int m_abortableCalls = 0;
 };

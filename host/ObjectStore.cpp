@@ -133,14 +133,21 @@ std::unique_ptr<T> ReferenceHost::calculatedCopy(Context context, const CDDDefin
 
 // ---- IAttributeCalcHost ----
 
-CMethodEnvironment* ReferenceHost::createMethodEnvironment(Context)
+CMethodEnvironment* ReferenceHost::createMethodEnvironment(Context context)
 {
     if (m_nullResults) {
         trace("createMethodEnvironment() -> null");
         return nullptr;
     }
     trace("createMethodEnvironment()");
-    return new ScriptedEnvironment(m_dataset, m_script);
+    // A variable the dataset does not hold reads as its default value, as current values do.
+    auto defaultValue = [this, context](const std::string& name) -> std::optional<CDDCommonVariant> {
+        const CDDObject* stored = objectNamed(name);
+        if (!stored || stored->objectKind() != OBJ_VARIABLE)
+            return std::nullopt;
+        return currentValue(context, *stored->getcDefinition());
+    };
+    return new ScriptedEnvironment(m_dataset, m_script, defaultValue);
 }
 
 IObjectStore* ReferenceHost::getObjectStore()

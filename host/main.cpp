@@ -289,6 +289,7 @@ int run(const host::Plugin& plugin, const Options& options)
     script.answers.assign(options.answers.begin(), options.answers.end());
     script.abortAfter = options.abortAfter;
     const std::size_t firstMessage = host.messages().size();
+    const host::Dataset before = host.dataset();
 
     const std::unique_ptr<CDDObject> method(stored->clone());
     const std::int32_t id = method->getcDefinition()->getID();
@@ -307,6 +308,18 @@ int run(const host::Plugin& plugin, const Options& options)
         std::cout << "  (none)\n";
     for (std::size_t k = firstMessage; k < host.messages().size(); ++k)
         std::cout << "  " << host::printable(host::cp1252ToUtf8(host.messages()[k])) << '\n';
+    std::cout << "dataset changes:\n";
+    bool changed = false;
+    for (const auto& [name, value] : host.dataset()) {
+        const auto old = before.find(name);
+        if (old != before.end() && old->second.describe() == value.describe())
+            continue;
+        changed = true;
+        std::cout << "  " << host::printable(host::cp1252ToUtf8(name)) << " = "
+                  << host::printable(host::cp1252ToUtf8(value.describe())) << '\n';
+    }
+    if (!changed)
+        std::cout << "  (none)\n";
     std::cout << "status: " << status << '\n';
     return 0;
 }
