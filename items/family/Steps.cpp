@@ -182,10 +182,9 @@ void VariableSteps::handling(Handling handling)
         m_obj->putHandling(HANDLING_WRITE, true);
 }
 
-void VariableSteps::handlingIf(bool (*writable)(VariableSteps&))
+void VariableSteps::handlingAfterReset(bool writable)
 {
-    CAttributeCalculation::resetVariableHandling(m_obj);
-    if (writable(*this))
+    if (writable)
         m_obj->putHandling(HANDLING_WRITE, true);
     m_obj->putHandling(HANDLING_READ, true);
 }

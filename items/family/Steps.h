@@ -110,9 +110,15 @@ public:
 
     // Handling: both flags reset, then READ, and WRITE for a writable variable.
     void handling(Handling handling);
-    // The conditional form: both flags reset, then the condition decided, then WRITE and READ
-    // when it holds, READ alone otherwise.
-    void handlingIf(bool (*writable)(VariableSteps&));
+    // The conditional form: both flags reset, then the condition decided (any callable answering
+    // bool, so that its fetches come after the reset), then WRITE and READ when it holds, READ
+    // alone otherwise.
+    template <class Condition>
+    void handlingIf(Condition writable)
+    {
+        CAttributeCalculation::resetVariableHandling(m_obj);
+        handlingAfterReset(writable());
+    }
 
     // Action lists of method items. A conditional member is added with addIf, so that the list
     // is handed over (empty) also when the condition is false.
@@ -151,6 +157,7 @@ public:
     CDDObject* done();
 
 private:
+    void handlingAfterReset(bool writable);
     CDDType* type();
     void passLimit(void (CDDType::*put)(int, const CDDCommonVariant&), const CDDCommonVariant& value);
     void setActions(void (CDDVariable::*set)(CDDDefinitionList*), ActionList& list);

@@ -115,8 +115,8 @@ CDDObject* CAttributeCalculation::calc_local_define_private_code(Context context
     v.classes({12});
     v.integerType(2);
     v.defaultValue(0);
-    v.handlingIf([](VariableSteps& s) {
-        return s.value(item::trans1_status_access) == 1 || s.value(item::trans1_status_access) == 2;
+    v.handlingIf([&] {
+        return v.value(item::trans1_status_access) == 1 || v.value(item::trans1_status_access) == 2;
     });
     v.postEditActions({item::enter_private_code_PEA});
     return v.done();

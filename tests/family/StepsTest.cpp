@@ -155,11 +155,18 @@ TEST_F(StepsTest, HandlingAndActionLists)
         {[](VariableSteps& v) { v.handling(Read); },
          {"CDDVariable::putHandling(0, false)", "CDDVariable::putHandling(1, false)",
           "CDDVariable::putHandling(1, true)"}},
-        {[](VariableSteps& v) { v.handlingIf([](VariableSteps&) { return true; }); },
+        {[](VariableSteps& v) { v.handlingIf([] { return true; }); },
          {"CDDVariable::putHandling(0, false)", "CDDVariable::putHandling(1, false)",
           "CDDVariable::putHandling(0, true)", "CDDVariable::putHandling(1, true)"}},
-        {[](VariableSteps& v) { v.handlingIf([](VariableSteps&) { return false; }); },
+        {[](VariableSteps& v) { v.handlingIf([] { return false; }); },
          {"CDDVariable::putHandling(0, false)", "CDDVariable::putHandling(1, false)",
+          "CDDVariable::putHandling(1, true)"}},
+        {[](VariableSteps& v) {
+             const std::int32_t operand = item::trans1_status_access;   // as an instance record gives it
+             v.handlingIf([&] { return v.value(operand) == 2; });
+         },
+         {"CDDVariable::putHandling(0, false)", "CDDVariable::putHandling(1, false)",
+          "IAttributeCalcHost::getObjectStore()", "IObjectStore::getCurrentValue(trans1_status_access)",
           "CDDVariable::putHandling(1, true)"}},
         {[](VariableSteps& v) { v.postEditActions({item::std_Save}); },
          {"CDDDefinitionList::Add(std_Save, -1, -1)", "CDDVariable::setPostEditActions(1 items)"}},
