@@ -6,6 +6,7 @@
 #include "StrPP.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 // A fetched current value. Absent when the host gave none; an absent value compares false with
 // every constant, so an IF takes its ELSE and a SELECT its DEFAULT (or nothing).
@@ -17,6 +18,16 @@ public:
     bool operator!=(int k) const { return m_value && *m_value != CDDCommonVariant(k); }
     bool operator>(int k) const { return m_value && *m_value > CDDCommonVariant(k); }
     bool operator<(int k) const { return m_value && *m_value < CDDCommonVariant(k); }
+
+    // A select on this value, already fetched: true when it equals one of the listed values, tried
+    // in the listed order. Nothing is fetched.
+    bool isOneOf(std::initializer_list<int> values) const
+    {
+        for (int k : values)
+            if (*this == k)
+                return true;
+        return false;
+    }
 
     const CDDCommonVariant* get() const { return m_value; }
 

@@ -14,24 +14,14 @@ bool CAttributeCalculation::validity_phys_operation_hours_s_r(Context context, C
 }
 
 // Totalizer calculation cycle and rise time: service access only.
-#define VALID_WITH_SERVICE_ACCESS(name)                                       \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::trans1_status_access) == 2;                      \
-    }
 VALID_WITH_SERVICE_ACCESS(phys_cycle_calc_tot)
 VALID_WITH_SERVICE_ACCESS(TB_SA_RISETIME)
-#undef VALID_WITH_SERVICE_ACCESS
 
 // ---- never valid ----
 
 // The language group: never valid; its value is still read where the display languages are
 // chosen. Nothing is read here.
-bool CAttributeCalculation::validity_phys_hmi_language_group(Context, CDDObject*)
-{
-    return false;
-}
+NEVER_VALID(phys_hmi_language_group)
 
 // ---- always valid ----
 

@@ -9,67 +9,32 @@
 // ---- role-dependent views ----
 
 // Specialist views: valid in the specialist role only.
-#define VALID_FOR_SPECIALIST(name)                                            \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::_FDT_UserRole) == 1;                             \
-    }
 VALID_FOR_SPECIALIST(Tab_s_QX_Std_Matrix)
 VALID_FOR_SPECIALIST(Tab_s_PA_Profil)
-#undef VALID_FOR_SPECIALIST
 
 // Maintenance views: valid in the maintenance role only.
-#define VALID_FOR_MAINTENANCE(name)                                           \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::_FDT_UserRole) == 0;                             \
-    }
 VALID_FOR_MAINTENANCE(Tab_m_QX_Std_Matrix)
 VALID_FOR_MAINTENANCE(Tab_m_PA_Profil)
-#undef VALID_FOR_MAINTENANCE
 
 // ---- display values and bars ----
 
 // The calculated mass flow: MX model only.
-bool CAttributeCalculation::validity_Val_calc_mass_flow_display(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 2;
-}
+VALID_IF_VARIANT_IS(Val_calc_mass_flow_display, 2)
 
 // The measured mass flow: the variants 4 and 8 only, so with neither model of this device.
-bool CAttributeCalculation::validity_Val_mass_flow_display(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 4 || v.value(item::phys_measid) == 8;
-}
+VALID_IF_VARIANT_IS_EITHER(Val_mass_flow_display, 4, 8)
 
 // The mass-flow bar: MX model only (the variant is selected once; 1, 4 and 8 answer false).
-bool CAttributeCalculation::validity_BarVal_mass_flow_display(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    const ItemValue m = v.value(item::phys_measid);
-    return m == 2;
-}
+VALID_FOR_VARIANTS(BarVal_mass_flow_display, 2)
 
 // ---- offline tabs ----
 
 // Display functions 5, 7, 8 and 9: MX model or variant 8 (the variant is selected once; 1 and 4
 // answer false).
-#define VALID_FOR_MX_OR_8(name)                                               \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 2 || m == 8;                                              \
-    }
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v5)
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v7)
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v8)
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v9)
-#undef VALID_FOR_MX_OR_8
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v5, 2, 8)
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v7, 2, 8)
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v8, 2, 8)
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v9, 2, 8)
 
 // The sensor matrix: the variants 4 and 8 only, so with neither model of this device. Both
 // comparisons are made on every call.
@@ -82,23 +47,12 @@ bool CAttributeCalculation::validity_Tab_s_QX_Sensor_Matrix(Context context, CDD
 // ---- service-tool tabs ----
 
 // The info line of the display: MX model or variant 8.
-bool CAttributeCalculation::validity_Tab_s_QX_WK_Conf_Display_Info_line(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 2 || v.value(item::phys_measid) == 8;
-}
+VALID_IF_VARIANT_IS_EITHER(Tab_s_QX_WK_Conf_Display_Info_line, 2, 8)
 
 // Totalizers 2 and 3 on the bus: not while the profile-specific ident number (0) is in use; the
 // model is not read.
-#define VALID_WITH_MANUFACTURER_IDENT(name)                                   \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::phys_ident_number) != 0;                         \
-    }
 VALID_WITH_MANUFACTURER_IDENT(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2)
 VALID_WITH_MANUFACTURER_IDENT(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3)
-#undef VALID_WITH_MANUFACTURER_IDENT
 
 // ---- always valid ----
 

@@ -10,26 +10,16 @@
 // ---- conditions on the access level and on other transducer settings ----
 
 // The electrode cleaning items: never valid; nothing is read.
-#define NEVER_VALID(name) \
-    bool CAttributeCalculation::validity_##name(Context, CDDObject*) { return false; }
 NEVER_VALID(trans1_ecc)
 NEVER_VALID(trans1_ecc_duration)
 NEVER_VALID(trans1_ecc_recovery_time)
 NEVER_VALID(trans1_ecc_cleaning_cycle)
 NEVER_VALID(trans1_ecc_polarity)
-#undef NEVER_VALID
 
 // The open-electrode detection values and the empty-pipe detection period: service access only.
-#define VALID_WITH_SERVICE_ACCESS(name)                                       \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::trans1_status_access) == 2;                      \
-    }
 VALID_WITH_SERVICE_ACCESS(trans1_oed_empty_value)
 VALID_WITH_SERVICE_ACCESS(trans1_oed_full_value)
 VALID_WITH_SERVICE_ACCESS(trans1_epd_periode)
-#undef VALID_WITH_SERVICE_ACCESS
 
 // The empty- and full-pipe adjust values: only with the empty-pipe electrode fitted, and then only
 // with service access (the access level is not read without the electrode).
@@ -74,42 +64,22 @@ bool CAttributeCalculation::validity_trans1_value_simulation_measurand_Ex(Contex
 // ---- conditions on the device variant ----
 
 // Sampling frequency, integration time, measuring period and K-factors: the LX and MX models.
-#define VALID_FOR_LX_AND_MX(name)                                             \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 1 || m == 2;                                              \
-    }
-VALID_FOR_LX_AND_MX(trans1_sampling_freq_value)
-VALID_FOR_LX_AND_MX(trans1_sampling_freq_units)
-VALID_FOR_LX_AND_MX(trans1_integration_time)
-VALID_FOR_LX_AND_MX(trans1_measuring_periode)
-VALID_FOR_LX_AND_MX(trans1_k_factor_positive)
-VALID_FOR_LX_AND_MX(trans1_k_factor_negative)
-#undef VALID_FOR_LX_AND_MX
+VALID_FOR_VARIANTS(trans1_sampling_freq_value, 1, 2)
+VALID_FOR_VARIANTS(trans1_sampling_freq_units, 1, 2)
+VALID_FOR_VARIANTS(trans1_integration_time, 1, 2)
+VALID_FOR_VARIANTS(trans1_measuring_periode, 1, 2)
+VALID_FOR_VARIANTS(trans1_k_factor_positive, 1, 2)
+VALID_FOR_VARIANTS(trans1_k_factor_negative, 1, 2)
 
 // The sampling frequency display: LX, else MX (the variant is fetched again for the second test).
-bool CAttributeCalculation::validity_Val_sampling_freq_display(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 1 || v.value(item::phys_measid) == 2;
-}
+VALID_IF_VARIANT_IS_EITHER(Val_sampling_freq_display, 1, 2)
 
 // Mass flow, temperature and density: only the MX model measures them.
-#define VALID_FOR_MX(name)                                                    \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 2;                                                        \
-    }
-VALID_FOR_MX(trans1_unit_massflow)
-VALID_FOR_MX(trans1_unit_temperature)
-VALID_FOR_MX(trans1_unit_density)
-VALID_FOR_MX(trans1_density)
-VALID_FOR_MX(trans1_calc_mass_flow)
-#undef VALID_FOR_MX
+VALID_FOR_VARIANTS(trans1_unit_massflow, 2)
+VALID_FOR_VARIANTS(trans1_unit_temperature, 2)
+VALID_FOR_VARIANTS(trans1_unit_density, 2)
+VALID_FOR_VARIANTS(trans1_density, 2)
+VALID_FOR_VARIANTS(trans1_calc_mass_flow, 2)
 
 // The mass unit: every variant but the LX model.
 bool CAttributeCalculation::validity_trans1_unit_mass(Context context, CDDObject*)
@@ -119,101 +89,68 @@ bool CAttributeCalculation::validity_trans1_unit_mass(Context context, CDDObject
 }
 
 // The density unit of the MX model and of the variants 4 and 8.
-bool CAttributeCalculation::validity_trans1_unit_density_VRX(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    const ItemValue m = v.value(item::phys_measid);
-    return m == 2 || m == 4 || m == 8;
-}
+VALID_FOR_VARIANTS(trans1_unit_density_VRX, 2, 4, 8)
 
 // Items of the variants 4 and 8: carrier tube, oscillation, gas mode, density coefficients and
 // adjustment, temperature limits.
-#define VALID_FOR_VARIANTS_4_AND_8(name)                                      \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 4 || m == 8;                                              \
-    }
-VALID_FOR_VARIANTS_4_AND_8(trans1_carr_tube_temp)
-VALID_FOR_VARIANTS_4_AND_8(trans1_supervision_mode)
-VALID_FOR_VARIANTS_4_AND_8(trans1_osc_amplitude)
-VALID_FOR_VARIANTS_4_AND_8(trans1_amp_gain)
-VALID_FOR_VARIANTS_4_AND_8(trans1_gas_mode)
-VALID_FOR_VARIANTS_4_AND_8(trans1_k_factor)
-VALID_FOR_VARIANTS_4_AND_8(trans1_unit_massflow_VNX_RX)
-VALID_FOR_VARIANTS_4_AND_8(trans1_density_damping)
-VALID_FOR_VARIANTS_4_AND_8(trans1_mass_flow_value)
-VALID_FOR_VARIANTS_4_AND_8(trans1_temperature_value)
-VALID_FOR_VARIANTS_4_AND_8(trans1_zeropoint_adjust)
-VALID_FOR_VARIANTS_4_AND_8(trans1_density_ref_value)
-VALID_FOR_VARIANTS_4_AND_8(trans1_service_testpoint_assign)
-VALID_FOR_VARIANTS_4_AND_8(trans1_density_adjust_assign)
-VALID_FOR_VARIANTS_4_AND_8(trans1_restore_origin)
-VALID_FOR_VARIANTS_4_AND_8(trans1_flow_coef_temp_KM)
-VALID_FOR_VARIANTS_4_AND_8(trans1_flow_coef_temp_KM2)
-VALID_FOR_VARIANTS_4_AND_8(trans1_flow_coef_temp_KT)
-VALID_FOR_VARIANTS_4_AND_8(trans1_flow_coef_cal_temp_KD1)
-VALID_FOR_VARIANTS_4_AND_8(trans1_flow_coef_cal_temp_KD2)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C0)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C1)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C2)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C3)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C4)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C5)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C0_ori)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C1_ori)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C2_ori)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C3_ori)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C4_ori)
-VALID_FOR_VARIANTS_4_AND_8(trans1_dens_coef_C5_ori)
-VALID_FOR_VARIANTS_4_AND_8(trans1_meas_tube_temp_min)
-VALID_FOR_VARIANTS_4_AND_8(trans1_meas_tube_temp_max)
-VALID_FOR_VARIANTS_4_AND_8(trans1_carrier_temp_min)
-VALID_FOR_VARIANTS_4_AND_8(trans1_carrier_temp_max)
-#undef VALID_FOR_VARIANTS_4_AND_8
+VALID_FOR_VARIANTS(trans1_carr_tube_temp, 4, 8)
+VALID_FOR_VARIANTS(trans1_supervision_mode, 4, 8)
+VALID_FOR_VARIANTS(trans1_osc_amplitude, 4, 8)
+VALID_FOR_VARIANTS(trans1_amp_gain, 4, 8)
+VALID_FOR_VARIANTS(trans1_gas_mode, 4, 8)
+VALID_FOR_VARIANTS(trans1_k_factor, 4, 8)
+VALID_FOR_VARIANTS(trans1_unit_massflow_VNX_RX, 4, 8)
+VALID_FOR_VARIANTS(trans1_density_damping, 4, 8)
+VALID_FOR_VARIANTS(trans1_mass_flow_value, 4, 8)
+VALID_FOR_VARIANTS(trans1_temperature_value, 4, 8)
+VALID_FOR_VARIANTS(trans1_zeropoint_adjust, 4, 8)
+VALID_FOR_VARIANTS(trans1_density_ref_value, 4, 8)
+VALID_FOR_VARIANTS(trans1_service_testpoint_assign, 4, 8)
+VALID_FOR_VARIANTS(trans1_density_adjust_assign, 4, 8)
+VALID_FOR_VARIANTS(trans1_restore_origin, 4, 8)
+VALID_FOR_VARIANTS(trans1_flow_coef_temp_KM, 4, 8)
+VALID_FOR_VARIANTS(trans1_flow_coef_temp_KM2, 4, 8)
+VALID_FOR_VARIANTS(trans1_flow_coef_temp_KT, 4, 8)
+VALID_FOR_VARIANTS(trans1_flow_coef_cal_temp_KD1, 4, 8)
+VALID_FOR_VARIANTS(trans1_flow_coef_cal_temp_KD2, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C0, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C1, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C2, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C3, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C4, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C5, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C0_ori, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C1_ori, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C2_ori, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C3_ori, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C4_ori, 4, 8)
+VALID_FOR_VARIANTS(trans1_dens_coef_C5_ori, 4, 8)
+VALID_FOR_VARIANTS(trans1_meas_tube_temp_min, 4, 8)
+VALID_FOR_VARIANTS(trans1_meas_tube_temp_max, 4, 8)
+VALID_FOR_VARIANTS(trans1_carrier_temp_min, 4, 8)
+VALID_FOR_VARIANTS(trans1_carrier_temp_max, 4, 8)
 
 // The temperature display: variant 4, else variant 8 (fetched again for the second test).
-bool CAttributeCalculation::validity_Val_temperature_display(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 4 || v.value(item::phys_measid) == 8;
-}
+VALID_IF_VARIANT_IS_EITHER(Val_temperature_display, 4, 8)
 
 // Corrected volume flow, reference density and the gas data: variant 8 only.
-#define VALID_FOR_VARIANT_8(name)                                             \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 8;                                                        \
-    }
-VALID_FOR_VARIANT_8(trans1_unit_corr_vol_flow)
-VALID_FOR_VARIANT_8(trans1_gas_type)
-VALID_FOR_VARIANT_8(trans1_sonic_velocity)
-VALID_FOR_VARIANT_8(trans1_temp_coeff_sonic_velocity)
-VALID_FOR_VARIANT_8(trans1_unit_ref_density)
-VALID_FOR_VARIANT_8(trans1_corr_vol_flow_value)
-VALID_FOR_VARIANT_8(trans1_ref_density_value)
-VALID_FOR_VARIANT_8(trans1_corr_vol_calc_mode)
-VALID_FOR_VARIANT_8(trans1_exp_coeff_lin)
-VALID_FOR_VARIANT_8(trans1_exp_coeff_quad)
-VALID_FOR_VARIANT_8(trans1_ref_temperature)
-#undef VALID_FOR_VARIANT_8
+VALID_FOR_VARIANTS(trans1_unit_corr_vol_flow, 8)
+VALID_FOR_VARIANTS(trans1_gas_type, 8)
+VALID_FOR_VARIANTS(trans1_sonic_velocity, 8)
+VALID_FOR_VARIANTS(trans1_temp_coeff_sonic_velocity, 8)
+VALID_FOR_VARIANTS(trans1_unit_ref_density, 8)
+VALID_FOR_VARIANTS(trans1_corr_vol_flow_value, 8)
+VALID_FOR_VARIANTS(trans1_ref_density_value, 8)
+VALID_FOR_VARIANTS(trans1_corr_vol_calc_mode, 8)
+VALID_FOR_VARIANTS(trans1_exp_coeff_lin, 8)
+VALID_FOR_VARIANTS(trans1_exp_coeff_quad, 8)
+VALID_FOR_VARIANTS(trans1_ref_temperature, 8)
 
 // The corrected volume flow display: variant 8 only.
-bool CAttributeCalculation::validity_Val_corr_vol_flow_value(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 8;
-}
+VALID_IF_VARIANT_IS(Val_corr_vol_flow_value, 8)
 
 // The reference density display: variant 8 only.
-bool CAttributeCalculation::validity_Val_ref_density_value(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 8;
-}
+VALID_IF_VARIANT_IS(Val_ref_density_value, 8)
 
 // ---- always valid ----
 

@@ -8,31 +8,13 @@
 // ---- service analysis ----
 
 // The service-analysis tabs, online and offline: service access only.
-#define VALID_WITH_SERVICE_ACCESS(name)                                       \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::trans1_status_access) == 2;                      \
-    }
 VALID_WITH_SERVICE_ACCESS(Tab_s_Service_Analysis)
 VALID_WITH_SERVICE_ACCESS(Tab_s_Service_Analysis_OFFLINE)
-#undef VALID_WITH_SERVICE_ACCESS
 
 // ---- function-block menus ----
 
 // Totalizers 2 and 3 (tab, simulation dialog, diagnosis page, alarm window): not on the LX model;
 // on the MX model only while the manufacturer-specific ident number is in use; no other variant.
-#define VALID_FOR_MX_WITH_MANUFACTURER_IDENT(name)                            \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        if (m == 1)                                                           \
-            return false;                                                     \
-        if (m == 2)                                                           \
-            return v.value(item::phys_ident_number) != 0;                     \
-        return false;                                                         \
-    }
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Tab_s_func3)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Tab_s_func4)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineDialog_simulation_func3)
@@ -41,31 +23,17 @@ VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Page_diagnosis_func3)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Page_diagnosis_func4)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineWindow_S_alarm_func3)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineWindow_S_alarm_func4)
-#undef VALID_FOR_MX_WITH_MANUFACTURER_IDENT
 
 // Analog input 2 (tab, diagnosis page): MX model only, whatever the ident number (the variant is
 // selected once; 1 answers false).
-#define VALID_FOR_MX(name)                                                    \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 2;                                                        \
-    }
-VALID_FOR_MX(Tab_s_func5)
-VALID_FOR_MX(Page_diagnosis_func5)
-#undef VALID_FOR_MX
+VALID_FOR_VARIANTS(Tab_s_func5, 2)
+VALID_FOR_VARIANTS(Page_diagnosis_func5, 2)
 
 // ---- late variables ----
 
 // The shot time: on both models of the device (the variant is selected once; 4 and 8 answer
 // false).
-bool CAttributeCalculation::validity_trans1_shot_time(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    const ItemValue m = v.value(item::phys_measid);
-    return m == 1 || m == 2;
-}
+VALID_FOR_VARIANTS(trans1_shot_time, 1, 2)
 
 // ---- always valid ----
 

@@ -9,54 +9,25 @@
 // ---- role-dependent views ----
 
 // Specialist views (twins of Tab_s_PA_Profil, Tab_s_QX_Std_Matrix): specialist role only.
-#define VALID_FOR_SPECIALIST(name)                                            \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::_FDT_UserRole) == 1;                             \
-    }
 VALID_FOR_SPECIALIST(Tab_s_PA_Profil_ONLINE)
 VALID_FOR_SPECIALIST(Tab_s_QX_Std_Matrix_ONLINE)
-#undef VALID_FOR_SPECIALIST
 
 // ---- service-tool tabs ----
 
 // Totalizers 2 and 3 on the bus (twins of the offline Totalisator2 and Totalisator3 tabs): not
 // while the profile-specific ident number (0) is in use; the model is not read.
-#define VALID_WITH_MANUFACTURER_IDENT(name)                                   \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::phys_ident_number) != 0;                         \
-    }
 VALID_WITH_MANUFACTURER_IDENT(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE)
 VALID_WITH_MANUFACTURER_IDENT(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE)
-#undef VALID_WITH_MANUFACTURER_IDENT
 
 // The info line of the display (twin of Tab_s_QX_WK_Conf_Display_Info_line): MX model or
 // variant 8.
-bool CAttributeCalculation::validity_Tab_s_QX_WK_Conf_Display_Info_line_ONLINE(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 2 || v.value(item::phys_measid) == 8;
-}
+VALID_IF_VARIANT_IS_EITHER(Tab_s_QX_WK_Conf_Display_Info_line_ONLINE, 2, 8)
 
 // ---- function blocks ----
 
 // Totalizers 2 and 3 (tab, diagnosis page, alarm windows, display page, simulation dialog; twins
 // of the same menus offline): not on the LX model; on the MX model only while the
 // manufacturer-specific ident number is in use; no other variant.
-#define VALID_FOR_MX_WITH_MANUFACTURER_IDENT(name)                            \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        if (m == 1)                                                           \
-            return false;                                                     \
-        if (m == 2)                                                           \
-            return v.value(item::phys_ident_number) != 0;                     \
-        return false;                                                         \
-    }
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Tab_s_func3_ONLINE)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Tab_s_func4_ONLINE)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Page_diagnosis_func3_ONLINE)
@@ -69,83 +40,44 @@ VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineWindow_S_alarm_func4_ONLINE)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineWindow_M_alarm_func4_ONLINE)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Page_display_func4_ONLINE)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineDialog_simulation_func4_ONLINE)
-#undef VALID_FOR_MX_WITH_MANUFACTURER_IDENT
 
 // Analog input 2 (tab, diagnosis page, alarm windows, display page, simulation dialog) and the
 // mass-flow bar (twins of the same menus offline): MX model only. The variant is selected once;
 // the other cases (1, and for all but the tab and the diagnosis page also 4 and 8) answer false.
-#define VALID_FOR_MX(name)                                                    \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 2;                                                        \
-    }
-VALID_FOR_MX(Tab_s_func5_ONLINE)
-VALID_FOR_MX(Page_diagnosis_func5_ONLINE)
-VALID_FOR_MX(OnlineWindow_S_alarm_func5_ONLINE)
-VALID_FOR_MX(OnlineWindow_M_alarm_func5_ONLINE)
-VALID_FOR_MX(Page_display_func5_ONLINE)
-VALID_FOR_MX(OnlineDialog_simulation_func5_ONLINE)
-VALID_FOR_MX(BarVal_mass_flow_display_ONLINE)
-#undef VALID_FOR_MX
+VALID_FOR_VARIANTS(Tab_s_func5_ONLINE, 2)
+VALID_FOR_VARIANTS(Page_diagnosis_func5_ONLINE, 2)
+VALID_FOR_VARIANTS(OnlineWindow_S_alarm_func5_ONLINE, 2)
+VALID_FOR_VARIANTS(OnlineWindow_M_alarm_func5_ONLINE, 2)
+VALID_FOR_VARIANTS(Page_display_func5_ONLINE, 2)
+VALID_FOR_VARIANTS(OnlineDialog_simulation_func5_ONLINE, 2)
+VALID_FOR_VARIANTS(BarVal_mass_flow_display_ONLINE, 2)
 
 // ---- display values ----
 
 // The sampling frequency (twin of Val_sampling_freq_display): LX or MX model.
-bool CAttributeCalculation::validity_Val_sampling_freq_display_ONLINE(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 1 || v.value(item::phys_measid) == 2;
-}
+VALID_IF_VARIANT_IS_EITHER(Val_sampling_freq_display_ONLINE, 1, 2)
 
 // Temperature and measured mass flow (twins of Val_temperature_display, Val_mass_flow_display):
 // the variants 4 and 8 only, so with neither model of this device.
-#define VALID_FOR_4_OR_8(name)                                                     \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*)       \
-    {                                                                              \
-        ValiditySteps v(*this, context);                                           \
-        return v.value(item::phys_measid) == 4 || v.value(item::phys_measid) == 8; \
-    }
-VALID_FOR_4_OR_8(Val_temperature_display_ONLINE)
-VALID_FOR_4_OR_8(Val_mass_flow_display_ONLINE)
-#undef VALID_FOR_4_OR_8
+VALID_IF_VARIANT_IS_EITHER(Val_temperature_display_ONLINE, 4, 8)
+VALID_IF_VARIANT_IS_EITHER(Val_mass_flow_display_ONLINE, 4, 8)
 
 // Corrected volume flow and reference density (twins of Val_corr_vol_flow_value,
 // Val_ref_density_value): variant 8 only, so with neither model of this device.
-#define VALID_FOR_8(name)                                                     \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::phys_measid) == 8;                               \
-    }
-VALID_FOR_8(Val_corr_vol_flow_value_ONLINE)
-VALID_FOR_8(Val_ref_density_value_ONLINE)
-#undef VALID_FOR_8
+VALID_IF_VARIANT_IS(Val_corr_vol_flow_value_ONLINE, 8)
+VALID_IF_VARIANT_IS(Val_ref_density_value_ONLINE, 8)
 
 // The calculated mass flow (twin of Val_calc_mass_flow_display): MX model only.
-bool CAttributeCalculation::validity_Val_calc_mass_flow_display_ONLINE(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 2;
-}
+VALID_IF_VARIANT_IS(Val_calc_mass_flow_display_ONLINE, 2)
 
 // ---- matrix tabs ----
 
 // Display functions 5, 7, 8 and 9 (twins of the offline tabs): MX model or variant 8 (the
 // variant is selected once; 1 and 4 answer false).
-#define VALID_FOR_MX_OR_8(name)                                               \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 2 || m == 8;                                              \
-    }
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v5_ONLINE)
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v7_ONLINE)
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v8_ONLINE)
-VALID_FOR_MX_OR_8(Tab_s_QX_Display_Function_v9_ONLINE)
-#undef VALID_FOR_MX_OR_8
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v5_ONLINE, 2, 8)
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v7_ONLINE, 2, 8)
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v8_ONLINE, 2, 8)
+VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v9_ONLINE, 2, 8)
 
 // The sensor matrix (twin of Tab_s_QX_Sensor_Matrix): the variants 4 and 8 only, so with neither
 // model of this device. Both comparisons are made on every call.

@@ -22,38 +22,18 @@ bool CAttributeCalculation::validity_func5_AI_FSafeValue(Context context, CDDObj
 
 // Alarm window, display page and tab of totalizers 2 and 3: not on the LX model; on the MX model
 // only while the manufacturer-specific ident number is in use on the bus; no other variant.
-#define VALID_FOR_MX_WITH_MANUFACTURER_IDENT(name)                            \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        if (m == 1)                                                           \
-            return false;                                                     \
-        if (m == 2)                                                           \
-            return v.value(item::phys_ident_number) != 0;                     \
-        return false;                                                         \
-    }
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineWindow_M_alarm_func3)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Page_display_func3)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Tab_m_func3)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(OnlineWindow_M_alarm_func4)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Page_display_func4)
 VALID_FOR_MX_WITH_MANUFACTURER_IDENT(Tab_m_func4)
-#undef VALID_FOR_MX_WITH_MANUFACTURER_IDENT
 
 // Alarm windows, display page and simulation dialog of analog input 2: the MX model only.
-#define VALID_FOR_MX(name)                                                    \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        return m == 2;                                                        \
-    }
-VALID_FOR_MX(OnlineWindow_S_alarm_func5)
-VALID_FOR_MX(OnlineWindow_M_alarm_func5)
-VALID_FOR_MX(Page_display_func5)
-VALID_FOR_MX(OnlineDialog_simulation_func5)
-#undef VALID_FOR_MX
+VALID_FOR_VARIANTS(OnlineWindow_S_alarm_func5, 2)
+VALID_FOR_VARIANTS(OnlineWindow_M_alarm_func5, 2)
+VALID_FOR_VARIANTS(Page_display_func5, 2)
+VALID_FOR_VARIANTS(OnlineDialog_simulation_func5, 2)
 
 // ---- always valid ----
 

@@ -10,32 +10,10 @@
 // dependents test only 1 and 2.
 #include "Validity.h"
 
-#include <initializer_list>
-
-namespace {
-
-// A select on an already fetched value: true when it equals one of the listed values, tried in
-// the listed order.
-bool isOneOf(const ItemValue& value, std::initializer_list<int> values)
-{
-    for (int k : values)
-        if (value == k)
-            return true;
-    return false;
-}
-
-} // namespace
-
 // ---- module identification and operating hours ----
 
 // Hardware and software idents, product numbers and the I/O module's hardware revision: service
 // access only.
-#define VALID_WITH_SERVICE_ACCESS(name)                                       \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        return v.value(item::trans1_status_access) == 2;                      \
-    }
 VALID_WITH_SERVICE_ACCESS(phys_hw_ident_sensor)
 VALID_WITH_SERVICE_ACCESS(phys_prod_num_sensor)
 VALID_WITH_SERVICE_ACCESS(phys_hw_ident_amp)
@@ -45,7 +23,6 @@ VALID_WITH_SERVICE_ACCESS(phys_hw_rev_io)
 VALID_WITH_SERVICE_ACCESS(phys_hw_ident_io)
 VALID_WITH_SERVICE_ACCESS(phys_sw_ident_io)
 VALID_WITH_SERVICE_ACCESS(phys_prod_num_io)
-#undef VALID_WITH_SERVICE_ACCESS
 
 // The operating hours: customer or service access.
 bool CAttributeCalculation::validity_phys_operating_hours(Context context, CDDObject*)
@@ -56,20 +33,12 @@ bool CAttributeCalculation::validity_phys_operating_hours(Context context, CDDOb
 
 // The I/O type placeholder of the variants 4 and 8; with either model of this device it is
 // invalid (phys_io_type serves them).
-bool CAttributeCalculation::validity_std_phys_io_type(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    const ItemValue m = v.value(item::phys_measid);
-    return m == 4 || m == 8;
-}
+VALID_FOR_VARIANTS(std_phys_io_type, 4, 8)
 
 // ---- display ----
 
 // The display language: never valid; nothing is read.
-bool CAttributeCalculation::validity_phys_language(Context, CDDObject*)
-{
-    return false;
-}
+NEVER_VALID(phys_language)
 
 // Line 1's 100 % value: only while line 1 shows a flow in percent of the model in use
 // (LX: volume flow %; MX: volume or mass flow %).
@@ -101,32 +70,21 @@ bool CAttributeCalculation::validity_phys_hmi_format(Context context, CDDObject*
                   v.value(item::phys_hmi_assign_line_2) == 6 || v.value(item::phys_hmi_assign_line_2) == 26));
     if (m == 2) {
         const ItemValue line = v.value(item::phys_hmi_assign_line);
-        return isOneOf(line, {1, 2, 3, 4, 22, 23, 32, 33, 34, 35});
+        return line.isOneOf({1, 2, 3, 4, 22, 23, 32, 33, 34, 35});
     }
     return false;
 }
 
 // Line 2 of the LX set: the LX model, else the variant 4 (fetched again for the second test).
-bool CAttributeCalculation::validity_phys_hmi_assign_line_2(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.value(item::phys_measid) == 1 || v.value(item::phys_measid) == 4;
-}
+VALID_IF_VARIANT_IS_EITHER(phys_hmi_assign_line_2, 1, 4)
 
 // The line assignments of the MX set: the MX model, else the variant 8 (fetched again for the
 // second test).
-#define VALID_FOR_MX_OR_VARIANT_8(name)                                            \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*)       \
-    {                                                                              \
-        ValiditySteps v(*this, context);                                           \
-        return v.value(item::phys_measid) == 2 || v.value(item::phys_measid) == 8; \
-    }
-VALID_FOR_MX_OR_VARIANT_8(phys_hmi_mult_assign_line)
-VALID_FOR_MX_OR_VARIANT_8(phys_hmi_assign_line_add)
-VALID_FOR_MX_OR_VARIANT_8(phys_hmi_mult_assign_line_add)
-VALID_FOR_MX_OR_VARIANT_8(phys_hmi_assign_line_info)
-VALID_FOR_MX_OR_VARIANT_8(phys_hmi_mult_assign_line_info)
-#undef VALID_FOR_MX_OR_VARIANT_8
+VALID_IF_VARIANT_IS_EITHER(phys_hmi_mult_assign_line, 2, 8)
+VALID_IF_VARIANT_IS_EITHER(phys_hmi_assign_line_add, 2, 8)
+VALID_IF_VARIANT_IS_EITHER(phys_hmi_mult_assign_line_add, 2, 8)
+VALID_IF_VARIANT_IS_EITHER(phys_hmi_assign_line_info, 2, 8)
+VALID_IF_VARIANT_IS_EITHER(phys_hmi_mult_assign_line_info, 2, 8)
 
 // The dependents of the MX set's line assignments: only on the MX model, and only while their
 // line shows one of the listed values (100 % values: the flows in percent and the bargraphs;
@@ -140,7 +98,7 @@ VALID_FOR_MX_OR_VARIANT_8(phys_hmi_mult_assign_line_info)
             return false;                                                     \
         if (m == 2) {                                                         \
             const ItemValue shown = v.value(item::line);                      \
-            return isOneOf(shown, {__VA_ARGS__});                             \
+            return shown.isOneOf({__VA_ARGS__});                              \
         }                                                                     \
         return false;                                                         \
     }

@@ -26,6 +26,86 @@ public:
     }
 };
 
+// The rules that many items share, one macro a rule; `name` is the item's EDD name. The device
+// variant is phys_measid: 1 is the LX model, 2 the MX model; 4 and 8 are no model of this device.
+
 // An item without a condition: valid, and nothing is read.
 #define ALWAYS_VALID(name) \
     bool CAttributeCalculation::validity_##name(Context, CDDObject*) { return true; }
+
+// An item that is never valid; nothing is read.
+#define NEVER_VALID(name) \
+    bool CAttributeCalculation::validity_##name(Context, CDDObject*) { return false; }
+
+// Service access only: trans1_status_access == 2.
+#define VALID_WITH_SERVICE_ACCESS(name)                                       \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
+    {                                                                         \
+        ValiditySteps v(*this, context);                                      \
+        return v.value(item::trans1_status_access) == 2;                      \
+    }
+
+// Specialist views: _FDT_UserRole == 1.
+#define VALID_FOR_SPECIALIST(name)                                            \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
+    {                                                                         \
+        ValiditySteps v(*this, context);                                      \
+        return v.value(item::_FDT_UserRole) == 1;                             \
+    }
+
+// Maintenance views: _FDT_UserRole == 0.
+#define VALID_FOR_MAINTENANCE(name)                                           \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
+    {                                                                         \
+        ValiditySteps v(*this, context);                                      \
+        return v.value(item::_FDT_UserRole) == 0;                             \
+    }
+
+// Not while the profile-specific ident number (0) is in use: phys_ident_number != 0; the model is
+// not read.
+#define VALID_WITH_MANUFACTURER_IDENT(name)                                   \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
+    {                                                                         \
+        ValiditySteps v(*this, context);                                      \
+        return v.value(item::phys_ident_number) != 0;                         \
+    }
+
+// SELECT phys_measid: not on the LX model; on the MX model only while the manufacturer-specific
+// ident number is in use (phys_ident_number != 0, read only then); no other variant.
+#define VALID_FOR_MX_WITH_MANUFACTURER_IDENT(name)                            \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
+    {                                                                         \
+        ValiditySteps v(*this, context);                                      \
+        const ItemValue m = v.value(item::phys_measid);                       \
+        if (m == 1)                                                           \
+            return false;                                                     \
+        if (m == 2)                                                           \
+            return v.value(item::phys_ident_number) != 0;                     \
+        return false;                                                         \
+    }
+
+// SELECT phys_measid with the listed variants as its valid cases: one fetch, the cases tried in
+// the listed order; every other variant answers false.
+#define VALID_FOR_VARIANTS(name, ...)                                         \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
+    {                                                                         \
+        ValiditySteps v(*this, context);                                      \
+        return v.value(item::phys_measid).isOneOf({__VA_ARGS__});             \
+    }
+
+// phys_measid == a: one comparison, one fetch.
+#define VALID_IF_VARIANT_IS(name, a)                                          \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
+    {                                                                         \
+        ValiditySteps v(*this, context);                                      \
+        return v.value(item::phys_measid) == a;                               \
+    }
+
+// phys_measid == a || phys_measid == b: fetched anew for the second comparison, which is made only
+// when the first fails.
+#define VALID_IF_VARIANT_IS_EITHER(name, a, b)                                     \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*)       \
+    {                                                                              \
+        ValiditySteps v(*this, context);                                           \
+        return v.value(item::phys_measid) == a || v.value(item::phys_measid) == b; \
+    }

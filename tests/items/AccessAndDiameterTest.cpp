@@ -1,13 +1,8 @@
 // Installation direction, access code and status, the system resets, nominal diameter, positive
 // zero return and actual diameter.
-#include "AttributeCalculation.h"
-
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "ItemTest.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -16,46 +11,9 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Callback = CAttributeCalculation::AttributeCallback;
-using Entries = std::vector<std::pair<std::int32_t, std::string>>;
+using namespace itemtest;
 
-class AccessAndDiameterTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        return obj;
-    }
-
-    static Entries enumerators(const CDDObject& obj)
-    {
-        Entries out;
-        for (const auto& e : static_cast<const CDDVariable&>(obj).type()->enumerators().items()) {
-            EXPECT_EQ(e.help().str(), "");
-            out.emplace_back(e.value(), e.description().str());
-        }
-        return out;
-    }
-
-    static long fetches(const Calls& calls, const char* name)
-    {
-        return std::count(calls.begin(), calls.end(), std::string("IObjectStore::getCurrentValue(") + name + ")");
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-};
-
-#define ITEM(name) item::name, &CAttributeCalculation::calc_##name
+class AccessAndDiameterTest : public ItemTest {};
 
 const char* const kResetLabel = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
 const char* const kNoReset = "No reset  |de|Kein Reset  |fr|No reset  |it|No reset";
@@ -73,7 +31,7 @@ TEST_F(AccessAndDiameterTest, AttributesOfEveryVariable)
         std::optional<int> size;
         std::optional<std::int32_t> maxEnumIndex;
         int defaultValue;   // always an int variant
-        Entries entries;
+        ValueTexts entries;
         bool writable;
         const char* postEdit;   // null: no post-edit list
     };
@@ -111,7 +69,7 @@ TEST_F(AccessAndDiameterTest, AttributesOfEveryVariable)
     for (const Row& row : rows) {
         SCOPED_TRACE(calc.definition(row.id)->name());
         auto obj = run(row.id, row.callback);
-        const auto& v = static_cast<const CDDVariable&>(*obj);
+        const CDDVariable& v = variable(obj);
         EXPECT_EQ(v.label()->str(), row.label);
         EXPECT_EQ(v.help()->str(), row.help);
         EXPECT_EQ(v.classes().setFlags(), std::vector<int>{row.classFlag});
@@ -130,7 +88,7 @@ TEST_F(AccessAndDiameterTest, AttributesOfEveryVariable)
         ASSERT_TRUE(type->defaultValue().has_value());
         EXPECT_EQ(type->defaultValue()->type(), CDDCommonVariant::Int);
         EXPECT_EQ(type->defaultValue()->getInt(), row.defaultValue);
-        EXPECT_EQ(enumerators(*obj), row.entries);
+        EXPECT_EQ(valueTextsOf(v), row.entries);
         EXPECT_TRUE(type->minValues().empty() && type->maxValues().empty());
         EXPECT_FALSE(v.constantUnit().has_value());
         EXPECT_EQ(v.readHandling(), true);
@@ -147,35 +105,30 @@ TEST_F(AccessAndDiameterTest, AttributesOfEveryVariable)
 
 TEST_F(AccessAndDiameterTest, ResetsOfferTheRestoreEntriesOnlyWithServiceAccess)
 {
-    const Entries reset{{0, kNoReset},
-                        {1, kRestart},
-                        {3, "Restore original transmitter data  |de|Original Umformerdaten"},
-                        {10, "|en|Reset Err Hist.  |de|Reset Fehlerhist"}};
-    const Entries device{{0, kNoReset},
-                         {1, kRestart},
-                         {2, "Restore original sensor data  |de|Original Aufnehmerdaten"},
-                         {3, "Restore original transmitter data  |de|Original Umformerdaten"}};
+    const ValueTexts reset{{0, kNoReset},
+                           {1, kRestart},
+                           {3, "Restore original transmitter data  |de|Original Umformerdaten"},
+                           {10, "|en|Reset Err Hist.  |de|Reset Fehlerhist"}};
+    const ValueTexts device{{0, kNoReset},
+                            {1, kRestart},
+                            {2, "Restore original sensor data  |de|Original Aufnehmerdaten"},
+                            {3, "Restore original transmitter data  |de|Original Umformerdaten"}};
     for (int access : {0, 1, 2, 7}) {
         SCOPED_TRACE(access);
         host.values["trans1_status_access"] = CDDCommonVariant(access);
         const std::size_t offered = access == 2 ? 4 : 2;
         for (auto [id, callback, expected] : {std::tuple{ITEM(trans1_system_reset), &reset},
                                               std::tuple{ITEM(trans1_system_reset_device), &device}}) {
-            std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-            JournalScope scope;
-            (calc.*callback)(0, obj.get());
-            EXPECT_EQ(enumerators(*obj), Entries(expected->begin(), expected->begin() + offered));
-            EXPECT_EQ(fetches(scope.journal.calls(), "trans1_status_access"), 1);
+            auto obj = run(id, callback);
+            EXPECT_EQ(valueTextsOf(variable(obj)), ValueTexts(expected->begin(), expected->begin() + offered));
+            EXPECT_EQ(fetches("trans1_status_access"), 1);
         }
     }
 }
 
 TEST_F(AccessAndDiameterTest, InstallDirectionHandsItsPostEditListOverBeforeTheHandling)
 {
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::trans1_install_direction_sensor)));
-    JournalScope scope;
-    calc.calc_trans1_install_direction_sensor(0, obj.get());
-    const Calls calls = scope.journal.calls();
+    run(ITEM(trans1_install_direction_sensor));
     const auto tail = std::find(calls.begin(), calls.end(), "CDDEnumeratorSet::Add(1)");
     ASSERT_NE(tail, calls.end());
     EXPECT_EQ(Calls(tail + 1, calls.end()),
@@ -192,17 +145,15 @@ TEST_F(AccessAndDiameterTest, NominalDiameterListFollowsTheUnitSystem)
         int units;
         std::size_t entries;
     };
-    Entries inch, millimetre;
+    ValueTexts inch, millimetre;
     for (const Case c : {Case{1019, 43}, Case{1013, 43}, Case{0, 0}, Case{1012, 0}}) {
         SCOPED_TRACE(c.units);
         host.values["trans1_nominal_size_units"] = CDDCommonVariant(c.units);
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::trans1_nominal_diameter)));
-        JournalScope scope;
-        calc.calc_trans1_nominal_diameter(0, obj.get());
-        EXPECT_EQ(fetches(scope.journal.calls(), "trans1_nominal_size_units"), 1);
-        const Entries entries = enumerators(*obj);
+        auto obj = run(ITEM(trans1_nominal_diameter));
+        EXPECT_EQ(fetches("trans1_nominal_size_units"), 1);
+        const CDDVariable& v = variable(obj);
+        const ValueTexts entries = valueTextsOf(v);
         EXPECT_EQ(entries.size(), c.entries);
-        const auto& v = static_cast<const CDDVariable&>(*obj);
         EXPECT_EQ(v.type()->defaultValue()->getInt(), 13);
         EXPECT_EQ(v.readHandling(), true);
         EXPECT_EQ(v.writeHandling(), false);
@@ -219,7 +170,7 @@ TEST_F(AccessAndDiameterTest, NominalDiameterListFollowsTheUnitSystem)
     for (std::int32_t k = 0; k <= 43; ++k)
         if (k != 33)
             values.push_back(k);
-    for (const Entries* list : {&inch, &millimetre}) {
+    for (const ValueTexts* list : {&inch, &millimetre}) {
         std::vector<std::int32_t> got;
         for (const auto& e : *list)
             got.push_back(e.first);
@@ -241,7 +192,7 @@ TEST_F(AccessAndDiameterTest, NominalDiameterListFollowsTheUnitSystem)
     EXPECT_EQ(inchInDn, (std::vector<std::int32_t>{28, 36, 38, 40, 43}));
 
     // Sample rows by value, the default's among them.
-    const auto at = [](const Entries& list, std::int32_t value) {
+    const auto at = [](const ValueTexts& list, std::int32_t value) {
         const auto found = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == value; });
         return found == list.end() ? std::string("<none>") : found->second;
     };
@@ -258,20 +209,18 @@ TEST_F(AccessAndDiameterTest, NominalDiameterListFollowsTheUnitSystem)
 
 TEST_F(AccessAndDiameterTest, ActualDiameterDefaultIsAnIntegerVariant)
 {
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::trans1_actual_diameter)));
-    JournalScope scope;
-    calc.calc_trans1_actual_diameter(0, obj.get());
-    const Calls calls = scope.journal.calls();
+    run(ITEM(trans1_actual_diameter));
     EXPECT_NE(std::find(calls.begin(), calls.end(), "CDDType::putDefaultValue(int:0)"), calls.end());
 }
 
 TEST_F(AccessAndDiameterTest, TextsAreWindows1252)
 {
-    auto zero = run(item::trans1_positive_zero_return, &CAttributeCalculation::calc_trans1_positive_zero_return);
-    EXPECT_EQ(enumerators(*zero),
-              (Entries{{1, "On  |de|Ein  |fr|allum\xE9  |it|acceso"}, {0, "Off  |de|Aus  |fr|ferm\xE9  |it|Pi\xF9 distante"}}));
-    auto reset = run(item::trans1_system_reset, &CAttributeCalculation::calc_trans1_system_reset);
-    EXPECT_EQ(static_cast<const CDDVariable&>(*reset).label()->str(),
+    auto zero = run(ITEM(trans1_positive_zero_return));
+    EXPECT_EQ(valueTextsOf(variable(zero)),
+              (ValueTexts{{1, "On  |de|Ein  |fr|allum\xE9  |it|acceso"},
+                          {0, "Off  |de|Aus  |fr|ferm\xE9  |it|Pi\xF9 distante"}}));
+    auto reset = run(ITEM(trans1_system_reset));
+    EXPECT_EQ(variable(reset).label()->str(),
               "System reset  |de|System Reset  |fr|Remise \xE0 z\xE9ro syst\xE8me  |it|Reset sistema");
 }
 

@@ -1,45 +1,14 @@
 // The application's File and Help menus and the block items of the seven blocks.
-#include "AttributeCalculation.h"
+#include "ItemTest.h"
 
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Callback = CAttributeCalculation::AttributeCallback;
-using Calls = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using namespace itemtest;
 
-#define ITEM(name) item::name, &CAttributeCalculation::calc_##name
-
-class ApplicationMenusAndBlocksTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-        host.storeCalls = 0;
-    }
-
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        JournalScope scope;
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        calls = scope.journal.calls();
-        return obj;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Calls calls;
-};
+class ApplicationMenusAndBlocksTest : public ItemTest {};
 
 TEST_F(ApplicationMenusAndBlocksTest, MenusListTheirMethodsInTheirOwnOrder)
 {

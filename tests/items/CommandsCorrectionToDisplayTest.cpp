@@ -1,18 +1,12 @@
 // The transducer block's commands from the corrected volume calculation to the display matrix's
 // density unit text: fixed addressing and index, operation and the one data item.
-#include "AttributeCalculation.h"
+#include "ItemTest.h"
 
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace itemtest;
 
 // One command and what it must carry; block 0 stands for slot 4.
 struct Case {
@@ -31,28 +25,8 @@ constexpr auto READ = OPERATION_READ;
 constexpr auto WRITE = OPERATION_WRITE;
 constexpr std::int32_t kSlot = 0;
 
-class CommandsCorrectionToDisplayTest : public ::testing::Test {
+class CommandsCorrectionToDisplayTest : public ItemTest {
 protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    // Runs the callback; returns the host calls it made.
-    std::vector<std::string> run(const Case& c, std::unique_ptr<CDDObject>& obj)
-    {
-        obj.reset(ddCreateObject(*calc.definition(c.command)));
-        JournalScope scope;
-        EXPECT_EQ((calc.*c.callback)(0, obj.get()), obj.get());
-        std::vector<std::string> hostCalls;
-        for (const auto& call : scope.journal.calls())
-            if (call.rfind("IAttributeCalcHost::", 0) == 0 || call.rfind("IObjectStore::", 0) == 0)
-                hostCalls.push_back(call);
-        return hostCalls;
-    }
-
     void expectCommand(const Case& c, const CDDObject& obj)
     {
         const auto& command = static_cast<const CDDCommand&>(obj);
@@ -68,26 +42,9 @@ protected:
         ASSERT_NE(command.index(), nullptr);
         EXPECT_EQ(command.index()->value(), c.index);
         EXPECT_EQ(command.operation(), c.operation);
-        ASSERT_NE(command.transactions(), nullptr);
-        ASSERT_EQ(command.transactions()->size(), 1u);
-        const CDDTransaction& transaction = command.transactions()->items()[0];
-        EXPECT_EQ(transaction.number(), 0);
-        ASSERT_NE(transaction.request(), nullptr);
-        ASSERT_NE(transaction.reply(), nullptr);
-        const CDDDataItemList& filled = c.operation == READ ? *transaction.reply() : *transaction.request();
-        const CDDDataItemList& empty = c.operation == READ ? *transaction.request() : *transaction.reply();
-        EXPECT_EQ(empty.size(), 0u);
-        ASSERT_EQ(filled.size(), 1u);
-        const CDDDataItem& data = filled.items()[0];
-        EXPECT_EQ(data.kind(), DATAITEM_REFERENCE);
-        ASSERT_TRUE(data.reference().definition().has_value());
-        EXPECT_EQ(data.reference().definition()->getID(), c.variable);
-        EXPECT_EQ(data.mask(), 0u);
+        EXPECT_EQ(dataItemsOf(command), (DataItems{{c.variable, 0}}));
         EXPECT_TRUE(command.attributesAvailable());
     }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
 };
 
 TEST_F(CommandsCorrectionToDisplayTest, FixedAddressingWhateverTheInstrument)
@@ -118,9 +75,8 @@ TEST_F(CommandsCorrectionToDisplayTest, FixedAddressingWhateverTheInstrument)
         host.values["phys_measid"] = CDDCommonVariant(measid);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " with phys_measid " + std::to_string(measid));
-            std::unique_ptr<CDDObject> obj;
-            const auto hostCalls = run(c, obj);
-            for (const auto& call : hostCalls)
+            auto obj = run(c.command, c.callback);
+            for (const auto& call : hostCalls())
                 EXPECT_NE(call, "IObjectStore::getCurrentValue(phys_measid)");
             expectCommand(c, *obj);
         }
@@ -137,8 +93,8 @@ TEST_F(CommandsCorrectionToDisplayTest, TheSlotFormMakesNoHostCall)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CDDObject> obj;
-        EXPECT_TRUE(run(c, obj).empty());
+        auto obj = run(c.command, c.callback);
+        EXPECT_TRUE(hostCalls().empty());
         expectCommand(c, *obj);
     }
     EXPECT_TRUE(host.messages.empty());

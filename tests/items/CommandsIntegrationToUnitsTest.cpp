@@ -1,21 +1,12 @@
 // The transducer block's commands from the integration time to the measured values: addressing,
 // index (by instrument where it differs), operation and data items with their masks.
-#include "AttributeCalculation.h"
+#include "ItemTest.h"
 
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using Items = std::vector<std::pair<std::int32_t, std::uint32_t>>;   // variable, mask
-using Calls = std::vector<std::string>;
+using namespace itemtest;
 
 // One command under one value of phys_measid, and what it must carry.
 struct Case {
@@ -27,7 +18,7 @@ struct Case {
     std::int32_t index;
     enumDDCommandOperationType operation;
     long fetches;   // of phys_measid
-    Items items;
+    DataItems items;
 };
 
 #define COMMAND(name) #name, &CAttributeCalculation::calc_##name, item::name
@@ -35,28 +26,14 @@ struct Case {
 constexpr auto READ = OPERATION_READ;
 constexpr auto WRITE = OPERATION_WRITE;
 
-class CommandsIntegrationToUnitsTest : public ::testing::Test {
+class CommandsIntegrationToUnitsTest : public ItemTest {
 protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
     void check(const Case& c)
     {
         SCOPED_TRACE(std::string(c.name) + " with phys_measid " + std::to_string(c.measid));
         host.values["phys_measid"] = CDDCommonVariant(c.measid);
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(c.command)));
-        long fetched = 0;
-        {
-            JournalScope scope;
-            EXPECT_EQ((calc.*c.callback)(0, obj.get()), obj.get());
-            for (const auto& call : scope.journal.calls())
-                fetched += call == "IObjectStore::getCurrentValue(phys_measid)";
-        }
-        EXPECT_EQ(fetched, c.fetches);
+        auto obj = run(c.command, c.callback);
+        EXPECT_EQ(fetches("phys_measid"), c.fetches);
 
         const auto& command = static_cast<const CDDCommand&>(*obj);
         ASSERT_NE(command.block(), nullptr);
@@ -65,27 +42,9 @@ protected:
         ASSERT_NE(command.index(), nullptr);
         EXPECT_EQ(command.index()->value(), c.index);
         EXPECT_EQ(command.operation(), c.operation);
-        ASSERT_NE(command.transactions(), nullptr);
-        ASSERT_EQ(command.transactions()->size(), 1u);
-        const CDDTransaction& transaction = command.transactions()->items()[0];
-        EXPECT_EQ(transaction.number(), 0);
-        ASSERT_NE(transaction.request(), nullptr);
-        ASSERT_NE(transaction.reply(), nullptr);
-        const CDDDataItemList& filled = c.operation == READ ? *transaction.reply() : *transaction.request();
-        const CDDDataItemList& empty = c.operation == READ ? *transaction.request() : *transaction.reply();
-        EXPECT_EQ(empty.size(), 0u);
-        Items items;
-        for (const CDDDataItem& data : filled.items()) {
-            EXPECT_EQ(data.kind(), DATAITEM_REFERENCE);
-            ASSERT_TRUE(data.reference().definition().has_value());
-            items.emplace_back(data.reference().definition()->getID(), data.mask().value_or(~0u));
-        }
-        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(dataItemsOf(command), c.items);
         EXPECT_TRUE(command.attributesAvailable());
     }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
 };
 
 TEST_F(CommandsIntegrationToUnitsTest, IntegrationToDeviceData)
@@ -170,10 +129,7 @@ TEST_F(CommandsIntegrationToUnitsTest, UnitsDensityAndMeasuredValues)
 TEST_F(CommandsIntegrationToUnitsTest, TheIndexIsChosenBetweenBlockAndIndex)
 {
     host.values["phys_measid"] = CDDCommonVariant(2);
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::read_trans1_device_id)));
-    JournalScope scope;
-    calc.calc_read_trans1_device_id(0, obj.get());
-    Calls calls = scope.journal.calls();
+    run(ITEM(read_trans1_device_id));
     ASSERT_GE(calls.size(), 8u);
     calls.resize(8);
     EXPECT_EQ(calls, (Calls{"IAttributeCalcHost::getObjectStore()", "IObjectStore::getBlock(transducer_block_1)",

@@ -1,10 +1,6 @@
 // The transducer block's flow measurement variables: shape of each item, the order of the steps
 // where the items depart from the usual one, the volume flow unit list and the texts with odd bytes.
-#include "AttributeCalculation.h"
-
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "ItemTest.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,22 +10,10 @@
 
 namespace {
 
-using Callback = CAttributeCalculation::AttributeCallback;
-using Calls = std::vector<std::string>;
+using namespace itemtest;
 
-#define VARIABLE(name) item::name, &CAttributeCalculation::calc_##name
-
-// A number with its variant type; doubles as %g, so that 0.1 reads 0.1.
-std::string number(const CDDCommonVariant& v)
-{
-    if (v.type() != CDDCommonVariant::Double && v.type() != CDDCommonVariant::Float)
-        return v.describe();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s:%g", v.typeName(), v.getDouble());
-    return buf;
-}
-
-std::string typeOf(const CDDType& t)
+// The type code with its range or size, without the formats (formatsOf gives those).
+std::string codeOf(const CDDType& t)
 {
     switch (t.code()) {
     case TYPE_FLOAT:
@@ -41,18 +25,6 @@ std::string typeOf(const CDDType& t)
     }
 }
 
-std::string valuesOf(const CDDType& t)
-{
-    std::string out = t.defaultValue() ? "default " + number(*t.defaultValue()) : "no default";
-    if (t.minValues().count(0))
-        out += ", min " + number(t.minValues().at(0));
-    if (t.maxValues().count(0))
-        out += ", max " + number(t.maxValues().at(0));
-    if (t.minValues().size() + t.maxValues().size() != t.minValues().count(0) + t.maxValues().count(0))
-        out += ", limits outside range 0";
-    return out;
-}
-
 std::string formatsOf(const CDDType& t)
 {
     if (t.code() != TYPE_FLOAT)
@@ -60,23 +32,8 @@ std::string formatsOf(const CDDType& t)
     return t.displayFormat()->str() + " / " + t.editFormat()->str();
 }
 
-std::string classesOf(const CDDVariable& v)
-{
-    std::string out;
-    for (int flag : v.classes().setFlags())
-        out += (out.empty() ? "" : ",") + std::to_string(flag);
-    return out;
-}
-
-std::string handlingOf(const CDDVariable& v)
-{
-    if (!v.readHandling() && !v.writeHandling())
-        return "-";
-    return std::string(v.readHandling().value_or(false) ? "R" : "") + (v.writeHandling().value_or(false) ? "W" : "");
-}
-
-// Every action list the variable holds, as kind:method.
-std::string actionsOf(const CDDVariable& v)
+// Every action the variable holds, as kind:method, one entry per method.
+std::string actionEntriesOf(const CDDVariable& v)
 {
     std::string out;
     for (int k = 0; k < ACTION_KIND_COUNT; ++k) {
@@ -88,27 +45,8 @@ std::string actionsOf(const CDDVariable& v)
     return out.empty() ? "-" : out;
 }
 
-class FlowMeasurementTest : public ::testing::Test {
+class FlowMeasurementTest : public ItemTest {
 protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-        host.storeCalls = 0;
-    }
-
-    // Runs the item's callback on a fresh object and keeps the journal of the call.
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        JournalScope scope;
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        calls = scope.journal.calls();
-        EXPECT_TRUE(obj->attributesAvailable());
-        return obj;
-    }
-
     // The journal reduced to the steps whose order the items fix, doubles written as %g.
     Calls steps() const
     {
@@ -131,13 +69,7 @@ protected:
         }
         return out;
     }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Calls calls;
 };
-
-const CDDVariable& variable(const std::unique_ptr<CDDObject>& obj) { return static_cast<const CDDVariable&>(*obj); }
 
 TEST_F(FlowMeasurementTest, EachItemHasItsShape)
 {
@@ -153,38 +85,38 @@ TEST_F(FlowMeasurementTest, EachItemHasItsShape)
         std::size_t enumerators;
     };
     const Row rows[] = {
-        {VARIABLE(trans1_calibration_factor), "float, range 0", "default double:1, min double:0.1, max double:9.9",
+        {ITEM(trans1_calibration_factor), "float, range 0", "default double:1, min double:0.1, max double:9.9",
          ".6f / 8.6f", "14", "-",
          "postEdit:method_float_sync__trans1_k_factor_positive_WITH_trans1_calibration_factor", 0},
-        {VARIABLE(trans1_low_flow_cutoff), "float, range 0", "default double:0, min double:0", "%G / %G", "14", "-",
+        {ITEM(trans1_low_flow_cutoff), "float, range 0", "default double:0, min double:0", "%G / %G", "14", "-",
          "postEdit:method_float_sync__trans1_on_value_low_flow_cutoff_WITH_trans1_low_flow_cutoff", 0},
-        {VARIABLE(trans1_flow_direction), "enumerated 1, max 0", "default int:0", "-", "14", "-",
+        {ITEM(trans1_flow_direction), "enumerated 1, max 0", "default int:0", "-", "14", "-",
          "postEdit:method_integer_sync__trans1_install_direction_sensor_WITH_trans1_flow_direction", 2},
-        {VARIABLE(trans1_zero_point), "float, range 0", "no default, min int:-1000, max int:1000", "4.0f / %G", "14",
+        {ITEM(trans1_zero_point), "float, range 0", "no default, min int:-1000, max int:1000", "4.0f / %G", "14",
          "RW", "postEdit:method_float_sync__trans1_zero_point_qx_WITH_trans1_zero_point", 0},
-        {VARIABLE(trans1_zero_point_adjust), "enumerated 1, max 0", "default int:0", "-", "14", "RW", "-", 2},
-        {VARIABLE(trans1_zero_point_unit), "enumerated 2, max 0", "default int:1062", "-", "14", "RW", "-", 1},
-        {VARIABLE(trans1_nominal_size), "float, range -1", "default double:50", "%G / %G", "14", "R", "-", 0},
-        {VARIABLE(trans1_nominal_size_units), "enumerated 2, max 0", "default int:1013", "-", "14", "RW",
+        {ITEM(trans1_zero_point_adjust), "enumerated 1, max 0", "default int:0", "-", "14", "RW", "-", 2},
+        {ITEM(trans1_zero_point_unit), "enumerated 2, max 0", "default int:1062", "-", "14", "RW", "-", 1},
+        {ITEM(trans1_nominal_size), "float, range -1", "default double:50", "%G / %G", "14", "R", "-", 0},
+        {ITEM(trans1_nominal_size_units), "enumerated 2, max 0", "default int:1013", "-", "14", "RW",
          "postEdit:method_Diameter_replace", 2},
-        {VARIABLE(trans1_volume_flow_unit), "enumerated 2, max 0", "default int:1351", "-", "14", "RW", "-", 84},
-        {VARIABLE(trans1_volume_flow_lower_limit), "float, range -1", "default double:-26397.9", "%G / %G", "11,14",
+        {ITEM(trans1_volume_flow_unit), "enumerated 2, max 0", "default int:1351", "-", "14", "RW", "-", 84},
+        {ITEM(trans1_volume_flow_lower_limit), "float, range -1", "default double:-26397.9", "%G / %G", "11,14",
          "R", "-", 0},
-        {VARIABLE(trans1_volume_flow_upper_limit), "float, range -1", "default double:26397.9", "%G / %G", "11,14",
+        {ITEM(trans1_volume_flow_upper_limit), "float, range -1", "default double:26397.9", "%G / %G", "11,14",
          "R", "-", 0},
-        {VARIABLE(trans1_temperature_unit), "enumerated 2, max 0", "default int:1001", "-", "14", "RW", "-", 3},
+        {ITEM(trans1_temperature_unit), "enumerated 2, max 0", "default int:1001", "-", "14", "RW", "-", 3},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(calc.definition(r.id)->name());
         auto obj = run(r.id, r.callback);
         const CDDVariable& v = variable(obj);
         ASSERT_NE(v.type(), nullptr);
-        EXPECT_EQ(typeOf(*v.type()), r.type);
+        EXPECT_EQ(codeOf(*v.type()), r.type);
         EXPECT_EQ(valuesOf(*v.type()), r.values);
         EXPECT_EQ(formatsOf(*v.type()), r.formats);
         EXPECT_EQ(classesOf(v), r.classes);
         EXPECT_EQ(handlingOf(v), r.handling);
-        EXPECT_EQ(actionsOf(v), r.actions);
+        EXPECT_EQ(actionEntriesOf(v), r.actions);
         EXPECT_EQ(v.type()->enumerators().size(), r.enumerators);
         EXPECT_EQ(v.type()->bitEnumerators().size(), 0u);
         EXPECT_EQ(v.type()->dedicatedValues().size(), 0u);
@@ -208,29 +140,29 @@ TEST_F(FlowMeasurementTest, StepsDepartingFromTheUsualOrder)
         Calls expected;
     };
     const Case cases[] = {
-        {VARIABLE(trans1_calibration_factor),
+        {ITEM(trans1_calibration_factor),
          {"CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")", "CDDType::putMaxRangeNo(0)",
           "CDDType::putDefaultValue(double:1)", "CDDType::putMinValues(0, double:0.1)",
           "CDDType::putMaxValues(0, double:9.9)", "CDDType::putEditFormat(\"8.6f\")",
           "CDDType::putDisplayFormat(\".6f\")", "CDDVariable::setPostEditActions(1 items)",
           "CDDObject::putAttributesAvailable(true)"}},
-        {VARIABLE(trans1_low_flow_cutoff),
+        {ITEM(trans1_low_flow_cutoff),
          {"CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")", "CDDType::putMaxRangeNo(0)",
           "CDDType::putDefaultValue(double:0)", "CDDType::putMinValues(0, double:0)",
           "CDDVariable::setPostEditActions(1 items)", "CDDObject::putAttributesAvailable(true)"}},
-        {VARIABLE(trans1_zero_point),
+        {ITEM(trans1_zero_point),
          {"CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")", "CDDType::putMaxRangeNo(0)",
           "CDDType::putMinValues(0, int:-1000)", "CDDType::putMaxValues(0, int:1000)",
           "CDDType::putDisplayFormat(\"4.0f\")", "CDDVariable::putHandling(0, false)",
           "CDDVariable::putHandling(1, false)", "CDDVariable::putHandling(1, true)",
           "CDDVariable::putHandling(0, true)", "CDDVariable::setPostEditActions(1 items)",
           "CDDObject::putAttributesAvailable(true)"}},
-        {VARIABLE(trans1_nominal_size_units),
+        {ITEM(trans1_nominal_size_units),
          {"CDDType::putDefaultValue(int:1013)", "CDDEnumeratorSet::Add(1013)", "CDDEnumeratorSet::Add(1019)",
           "CDDVariable::putHandling(0, false)", "CDDVariable::putHandling(1, false)",
           "CDDVariable::putHandling(1, true)", "CDDVariable::putHandling(0, true)",
           "CDDVariable::setPostEditActions(1 items)", "CDDObject::putAttributesAvailable(true)"}},
-        {VARIABLE(trans1_flow_direction),
+        {ITEM(trans1_flow_direction),
          {"CDDType::putDefaultValue(int:0)", "CDDEnumeratorSet::Add(0)", "CDDEnumeratorSet::Add(1)",
           "CDDVariable::setPostEditActions(1 items)", "CDDObject::putAttributesAvailable(true)"}},
     };
@@ -243,7 +175,7 @@ TEST_F(FlowMeasurementTest, StepsDepartingFromTheUsualOrder)
 
 TEST_F(FlowMeasurementTest, VolumeFlowUnitListInTheDevicesOrder)
 {
-    auto obj = run(VARIABLE(trans1_volume_flow_unit));
+    auto obj = run(ITEM(trans1_volume_flow_unit));
     const auto& entries = variable(obj).type()->enumerators().items();
     const std::vector<std::int32_t> expected = {
         1511,  1512,  1513,  1514,  32768, 32769, 32770, 32771, 1347,  1348,  1349,  1350,  32772, 32773,
@@ -302,30 +234,30 @@ TEST_F(FlowMeasurementTest, TextsWithOddBlanksTagsAndBytes)
     };
     const Case labels[] = {
         // No French part.
-        {VARIABLE(trans1_low_flow_cutoff),
+        {ITEM(trans1_low_flow_cutoff),
          "Low Flow Cut Off  |de|Einpkt. Schleichm.  |it|Soppressione delle quantit\xE0 diffuse  "
          "|es|Supresi\xF3n de flujo lento"},
         // Ends with a blank.
-        {VARIABLE(trans1_volume_flow_lower_limit),
+        {ITEM(trans1_volume_flow_lower_limit),
          "Lower Value Min  |de|Anfangswert Min  |fr|Valeur initiale min.  |it|Valore iniziale min  "
          "|es|Valor inicial m\xEDn. "},
-        {VARIABLE(trans1_nominal_size), "Nominal size  |de|Istwert Durchmesser"},
-        {VARIABLE(trans1_nominal_size_units), "Unit length  |de|Einheit L\xE4nge  |fr|Unit\xE9 Longeur  |it|Unit\xE0 lunghezza"},
+        {ITEM(trans1_nominal_size), "Nominal size  |de|Istwert Durchmesser"},
+        {ITEM(trans1_nominal_size_units), "Unit length  |de|Einheit L\xE4nge  |fr|Unit\xE9 Longeur  |it|Unit\xE0 lunghezza"},
     };
     for (const auto& c : labels) {
         auto obj = run(c.id, c.callback);
         EXPECT_EQ(variable(obj).label()->str(), c.label);
     }
 
-    auto cutoff = run(VARIABLE(trans1_low_flow_cutoff));
+    auto cutoff = run(ITEM(trans1_low_flow_cutoff));
     const std::string help = variable(cutoff).help()->str();
     EXPECT_TRUE(help.starts_with("Low flow threshold value underneath which the transmitter indicates   zero"));
     EXPECT_TRUE(help.ends_with("transductor de medida   indica caudal cero. "));   // ends with a blank
 
     // The three unit selections share the engineering-unit help.
-    auto zeroUnit = run(VARIABLE(trans1_zero_point_unit));
-    auto flowUnit = run(VARIABLE(trans1_volume_flow_unit));
-    auto temperatureUnit = run(VARIABLE(trans1_temperature_unit));
+    auto zeroUnit = run(ITEM(trans1_zero_point_unit));
+    auto flowUnit = run(ITEM(trans1_volume_flow_unit));
+    auto temperatureUnit = run(ITEM(trans1_temperature_unit));
     const std::string unitHelp = variable(zeroUnit).help()->str();
     EXPECT_TRUE(unitHelp.starts_with("Engineering unit to be displayed with the Digital Value representation,   "));
     EXPECT_TRUE(unitHelp.find("|de|Physikal. Einheit angezeigt mit dem digitalen Wert f\xFCr min. Me\xDFspanne,   ") !=
@@ -349,7 +281,7 @@ TEST_F(FlowMeasurementTest, TextsWithOddBlanksTagsAndBytes)
     EXPECT_EQ(zeroUnits[0].value(), 1062);
     EXPECT_EQ(zeroUnits[0].description().str(), "mm/s");
 
-    auto direction = run(VARIABLE(trans1_flow_direction));
+    auto direction = run(ITEM(trans1_flow_direction));
     const auto& directions = variable(direction).type()->enumerators().items();
     ASSERT_EQ(directions.size(), 2u);
     EXPECT_EQ(directions[1].description().str(), "-Direction  |de|-Richtung  |fr|Direction -  |it|Direzione -  |es|- sentido");

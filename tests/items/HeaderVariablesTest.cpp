@@ -1,63 +1,26 @@
 // The transducer block's header and mode variables: their shapes, their value lists, the class list
 // chosen by the parent class, and the texts that carry odd blanks or lack a language.
-#include "AttributeCalculation.h"
-
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "ItemTest.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-using Callback = CAttributeCalculation::AttributeCallback;
-using Calls = std::vector<std::string>;
+using namespace itemtest;
 using Values = std::vector<std::int64_t>;
 
-#define ITEM(name) item::name, &CAttributeCalculation::calc_##name
-
-class HeaderVariablesTest : public ::testing::Test {
+class HeaderVariablesTest : public ItemTest {
 protected:
     void SetUp() override
     {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
+        ItemTest::SetUp();
         host.values["trans1_blk_parent_class"] = CDDCommonVariant(3);
     }
 
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        JournalScope scope;
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        calls = scope.journal.calls();
-        return obj;
-    }
-
-    // The position of the first call that starts with `prefix`, or the number of calls.
-    std::size_t first(const std::string& prefix) const
-    {
-        return static_cast<std::size_t>(std::find_if(calls.begin(), calls.end(), [&](const std::string& c) {
-                                            return c.rfind(prefix, 0) == 0;
-                                        }) - calls.begin());
-    }
-    long count(const std::string& prefix) const
-    {
-        return std::count_if(calls.begin(), calls.end(),
-                             [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
-    }
-
-    static const CDDVariable& variable(const std::unique_ptr<CDDObject>& obj)
-    {
-        return static_cast<const CDDVariable&>(*obj);
-    }
     static Values values(const CDDType& type)
     {
         Values out;
@@ -67,10 +30,6 @@ protected:
             out.push_back(b.mask());
         return out;
     }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Calls calls;
 };
 
 TEST_F(HeaderVariablesTest, ShapeOfEveryVariable)
@@ -120,8 +79,8 @@ TEST_F(HeaderVariablesTest, ShapeOfEveryVariable)
         SCOPED_TRACE(v.getcDefinition()->name());
 
         // Label and help: the empty text, then the text.
-        EXPECT_EQ(count("CDDVariable::putLabel"), 2);
-        EXPECT_EQ(count("CDDVariable::putHelp"), 2);
+        EXPECT_EQ(countStarting("CDDVariable::putLabel"), 2);
+        EXPECT_EQ(countStarting("CDDVariable::putHelp"), 2);
         EXPECT_EQ(calls[first("CDDVariable::putLabel")], "CDDVariable::putLabel(\"\")");
         EXPECT_EQ(calls[first("CDDVariable::putHelp")], "CDDVariable::putHelp(\"\")");
         EXPECT_FALSE(v.label()->str().empty());
@@ -219,7 +178,7 @@ TEST_F(HeaderVariablesTest, ClassListFollowsTheParentClass)
         expected.insert(expected.end(), common.begin(), common.end());
         EXPECT_EQ(values(type), expected);
         EXPECT_EQ(type.enumerators().items()[0].description().str(), c.first);
-        EXPECT_EQ(count("IObjectStore::getCurrentValue(trans1_blk_parent_class)"), 1);
+        EXPECT_EQ(countStarting("IObjectStore::getCurrentValue(trans1_blk_parent_class)"), 1);
         EXPECT_EQ(type.defaultValue()->getInt(), 252);
         EXPECT_LT(first("CDDType::putDefaultValue"), first("IObjectStore::getCurrentValue"));
         EXPECT_LT(first("CDDType::putDefaultValue"), first("CDDEnumerator::putValue"));

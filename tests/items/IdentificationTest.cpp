@@ -1,12 +1,7 @@
 // The identification items: the twelve variables' types, references and fillers, and the four read
 // commands on the physical block.
-#include "AttributeCalculation.h"
+#include "ItemTest.h"
 
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,44 +9,9 @@
 
 namespace {
 
-using Callback = CAttributeCalculation::AttributeCallback;
-using Calls = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using namespace itemtest;
 
-#define ITEM(name) item::name, &CAttributeCalculation::calc_##name
-
-class IdentificationTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-        host.storeCalls = 0;
-    }
-
-    // Runs the item's callback on a fresh object and keeps the calls it made.
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        JournalScope scope;
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        calls = scope.journal.calls();
-        return obj;
-    }
-
-    long count(const std::string& prefix) const
-    {
-        long n = 0;
-        for (const auto& c : calls)
-            n += c.rfind(prefix, 0) == 0;
-        return n;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Calls calls;
-};
+class IdentificationTest : public ItemTest {};
 
 TEST_F(IdentificationTest, VariablesCarryTheirTypeClassDefaultAndHandling)
 {
@@ -65,7 +25,7 @@ TEST_F(IdentificationTest, VariablesCarryTheirTypeClassDefaultAndHandling)
         std::optional<std::int32_t> maxEnumIndex;
         std::optional<int> defaultValue;
         HandlingStep handling;
-        std::vector<std::pair<std::int32_t, std::string>> enumerators;
+        ValueTexts enumerators;
     };
     const Row rows[] = {
         {ITEM(__GVR__phys_device_man_id), TYPE_INTEGER, 2, 14, {}, {}, ReadOnly, {}},
@@ -90,7 +50,7 @@ TEST_F(IdentificationTest, VariablesCarryTheirTypeClassDefaultAndHandling)
         SCOPED_TRACE(name);
 
         // The empty label alone, no help.
-        EXPECT_EQ(count("CDDVariable::putLabel"), 1);
+        EXPECT_EQ(countStarting("CDDVariable::putLabel"), 1);
         EXPECT_EQ(variable.label()->str(), "");
         EXPECT_FALSE(variable.help().has_value());
         EXPECT_EQ(variable.classes().setFlags(), std::vector<int>{row.classFlag});
@@ -118,18 +78,13 @@ TEST_F(IdentificationTest, VariablesCarryTheirTypeClassDefaultAndHandling)
             EXPECT_FALSE(type->defaultValue().has_value());
         }
 
-        std::vector<std::pair<std::int32_t, std::string>> enumerators;
-        for (const auto& e : type->enumerators().items()) {
-            enumerators.emplace_back(e.value(), e.description().str());
-            EXPECT_EQ(e.help().str(), "");
-        }
-        EXPECT_EQ(enumerators, row.enumerators);
+        EXPECT_EQ(valueTextsOf(variable), row.enumerators);
 
         if (row.handling == ReadOnly) {
             EXPECT_EQ(variable.readHandling(), true);
             EXPECT_EQ(variable.writeHandling(), false);
         } else {
-            EXPECT_EQ(count("CDDVariable::putHandling"), 0);
+            EXPECT_EQ(countStarting("CDDVariable::putHandling"), 0);
             EXPECT_FALSE(variable.readHandling().has_value());
         }
         EXPECT_TRUE(variable.attributesAvailable());
@@ -143,7 +98,7 @@ TEST_F(IdentificationTest, DeviceAndSoftwareTextsKeepTheirPadding)
 {
     for (auto [id, callback] : {std::pair{ITEM(__GVR__DD_device_id)}, std::pair{ITEM(__GVR__software_rev)}}) {
         auto obj = run(id, callback);
-        for (const auto& e : static_cast<const CDDVariable&>(*obj).type()->enumerators().items())
+        for (const auto& e : variable(obj).type()->enumerators().items())
             EXPECT_EQ(e.description().str().size(), 16u) << e.description().str();
     }
 }
@@ -184,8 +139,8 @@ TEST_F(IdentificationTest, ReadCommandsOnThePhysicalBlock)
         const auto& command = static_cast<const CDDCommand&>(*obj);
         SCOPED_TRACE(command.getcDefinition()->name());
 
-        EXPECT_EQ(count("IObjectStore::getBlock(physical_block)"), 1);
-        EXPECT_EQ(count("IObjectStore::"), 1);
+        EXPECT_EQ(countStarting("IObjectStore::getBlock(physical_block)"), 1);
+        EXPECT_EQ(countStarting("IObjectStore::"), 1);
         ASSERT_NE(command.block(), nullptr);
         EXPECT_EQ(command.block()->getcDefinition()->name(), "physical_block");
         EXPECT_EQ(command.slot(), nullptr);

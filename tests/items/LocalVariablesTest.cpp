@@ -1,13 +1,8 @@
 // The local variables among the transducer block's items: notes, display line, menu-tree view,
 // totalizer choice, access and private code entries, and the spare variable.
-#include "AttributeCalculation.h"
-
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "ItemTest.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,46 +10,9 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Callback = CAttributeCalculation::AttributeCallback;
-using Entries = std::vector<std::pair<std::int32_t, std::string>>;
+using namespace itemtest;
 
-class LocalVariablesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        return obj;
-    }
-
-    static Entries enumerators(const CDDVariable& v)
-    {
-        Entries out;
-        for (const auto& e : v.type()->enumerators().items()) {
-            EXPECT_EQ(e.help().str(), "");
-            out.emplace_back(e.value(), e.description().str());
-        }
-        return out;
-    }
-
-    static long count(const Calls& calls, const std::string& call)
-    {
-        return std::count(calls.begin(), calls.end(), call);
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-};
-
-#define ITEM(name) item::name, &CAttributeCalculation::calc_##name
+class LocalVariablesTest : public ItemTest {};
 
 TEST_F(LocalVariablesTest, AttributesOfEveryVariable)
 {
@@ -67,7 +25,7 @@ TEST_F(LocalVariablesTest, AttributesOfEveryVariable)
         std::optional<int> size;
         std::optional<int> defaultValue;   // an int variant where present
         std::optional<std::int32_t> maxEnumIndex;
-        Entries entries;                   // enumerators, or the dedicated values
+        ValueTexts entries;                // enumerators, or the dedicated values
         bool writable;
         const char* postEdit;              // null: no post-edit list
     };
@@ -108,7 +66,7 @@ TEST_F(LocalVariablesTest, AttributesOfEveryVariable)
         ASSERT_EQ(row.id, static_cast<std::int32_t>(253 + i));
         SCOPED_TRACE(calc.definition(row.id)->name());
         auto obj = run(row.id, row.callback);
-        const auto& v = static_cast<const CDDVariable&>(*obj);
+        const CDDVariable& v = variable(obj);
         EXPECT_EQ(v.label()->str(), row.label);
         ASSERT_EQ(v.help().has_value(), row.help.has_value());
         if (row.help) {
@@ -133,10 +91,10 @@ TEST_F(LocalVariablesTest, AttributesOfEveryVariable)
             EXPECT_EQ(type->defaultValue()->getInt(), *row.defaultValue);
         }
         if (row.code == TYPE_ENUMERATED) {
-            EXPECT_EQ(enumerators(v), row.entries);
+            EXPECT_EQ(valueTextsOf(v), row.entries);
             EXPECT_EQ(type->dedicatedValues().size(), 0u);
         } else {
-            Entries dedicated;
+            ValueTexts dedicated;
             for (const auto& d : type->dedicatedValues().items()) {
                 EXPECT_EQ(d.value().type(), CDDCommonVariant::Int);
                 EXPECT_EQ(d.help().str(), "");
@@ -160,15 +118,10 @@ TEST_F(LocalVariablesTest, AttributesOfEveryVariable)
 TEST_F(LocalVariablesTest, VariablesWithoutTextsPutOnlyTheEmptyLabel)
 {
     for (auto [id, callback] : {std::pair{ITEM(std_menu_device_adjust)}, std::pair{ITEM(never_used)}}) {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        JournalScope scope;
-        (calc.*callback)(0, obj.get());
-        const Calls calls = scope.journal.calls();
+        run(id, callback);
         EXPECT_EQ(calls.front(), "CDDVariable::putLabel(\"\")");
-        EXPECT_EQ(count(calls, "CDDVariable::putLabel(\"\")"), 1);
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                                [](const std::string& c) { return c.rfind("CDDVariable::putHelp", 0) == 0; }),
-                  0);
+        EXPECT_EQ(count("CDDVariable::putLabel(\"\")"), 1);
+        EXPECT_EQ(countStarting("CDDVariable::putHelp"), 0);
     }
 }
 
@@ -182,23 +135,18 @@ TEST_F(LocalVariablesTest, TotalizersTwoAndThreeFollowTheMeasuringInstrument)
     for (const Case& c : {Case{2, 1, {1, 2, 3}}, Case{8, 2, {1, 2, 3}}, Case{1, 2, {1}}, Case{4, 2, {1}}}) {
         SCOPED_TRACE(c.measid);
         host.values["phys_measid"] = CDDCommonVariant(c.measid);
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::select_Totalizer)));
-        JournalScope scope;
-        calc.calc_select_Totalizer(0, obj.get());
-        const auto& v = static_cast<const CDDVariable&>(*obj);
-        std::vector<std::int32_t> values;
-        for (const auto& e : v.type()->enumerators().items())
-            values.push_back(e.value());
-        EXPECT_EQ(values, c.values);
-        EXPECT_EQ(count(scope.journal.calls(), "IObjectStore::getCurrentValue(phys_measid)"), c.fetches);
+        auto obj = run(ITEM(select_Totalizer));
+        const CDDVariable& v = variable(obj);
+        EXPECT_EQ(valuesIn(v), c.values);
+        EXPECT_EQ(fetches("phys_measid"), c.fetches);
         EXPECT_EQ(v.type()->defaultValue()->getInt(), 1);
         EXPECT_EQ(v.type()->maxEnumIndex(), 0);
     }
     host.values["phys_measid"] = CDDCommonVariant(8);
-    auto obj = run(item::select_Totalizer, &CAttributeCalculation::calc_select_Totalizer);
-    EXPECT_EQ(enumerators(static_cast<const CDDVariable&>(*obj)),
-              (Entries{{1, "Totalizer 1  |de|Summenz\xE4hler 1"}, {2, "Totalizer 2  |de|Summenz\xE4hler 2"},
-                       {3, "Totalizer 3  |de|Summenz\xE4hler 3"}}));
+    auto obj = run(ITEM(select_Totalizer));
+    EXPECT_EQ(valueTextsOf(variable(obj)),
+              (ValueTexts{{1, "Totalizer 1  |de|Summenz\xE4hler 1"}, {2, "Totalizer 2  |de|Summenz\xE4hler 2"},
+                          {3, "Totalizer 3  |de|Summenz\xE4hler 3"}}));
 }
 
 TEST_F(LocalVariablesTest, PrivateCodeIsWritableWithCustomerOrServiceAccess)
@@ -215,9 +163,7 @@ TEST_F(LocalVariablesTest, PrivateCodeIsWritableWithCustomerOrServiceAccess)
     for (const Case c : {Case{1, 1, true}, Case{2, 2, true}, Case{0, 2, false}, Case{3, 2, false}}) {
         SCOPED_TRACE(c.access);
         host.values["trans1_status_access"] = CDDCommonVariant(c.access);
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::local_define_private_code)));
-        JournalScope scope;
-        calc.calc_local_define_private_code(0, obj.get());
+        auto obj = run(ITEM(local_define_private_code));
         // The access status is read after the handling is cleared, and the post-edit list follows.
         Calls expected = reset;
         for (long k = 0; k < c.fetches; ++k)
@@ -227,10 +173,9 @@ TEST_F(LocalVariablesTest, PrivateCodeIsWritableWithCustomerOrServiceAccess)
         expected.push_back("CDDDefinitionList::Add(enter_private_code_PEA, -1, -1)");
         expected.push_back("CDDVariable::setPostEditActions(1 items)");
         expected.push_back("CDDObject::putAttributesAvailable(true)");
-        const Calls calls = scope.journal.calls();
         const auto first = std::find(calls.begin(), calls.end(), reset.front());
         EXPECT_EQ(Calls(first, calls.end()), expected);
-        const auto& v = static_cast<const CDDVariable&>(*obj);
+        const CDDVariable& v = variable(obj);
         EXPECT_EQ(v.readHandling(), true);
         EXPECT_EQ(v.writeHandling(), c.writable);
         EXPECT_EQ(v.type()->defaultValue()->getInt(), 0);
@@ -239,8 +184,8 @@ TEST_F(LocalVariablesTest, PrivateCodeIsWritableWithCustomerOrServiceAccess)
 
 TEST_F(LocalVariablesTest, TextsAreWindows1252)
 {
-    auto obj = run(item::std_menu_device_adjust, &CAttributeCalculation::calc_std_menu_device_adjust);
-    EXPECT_EQ(static_cast<const CDDVariable&>(*obj).type()->dedicatedValues().items()[0].description().str(),
+    auto obj = run(ITEM(std_menu_device_adjust));
+    EXPECT_EQ(variable(obj).type()->dedicatedValues().items()[0].description().str(),
               "see Menu Device: EPD Adjustment  |de|s. Men\xFC Ger\xE4t: MS\xDC Abgleich");
 }
 

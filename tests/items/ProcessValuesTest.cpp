@@ -1,42 +1,16 @@
 // The transducer block's process values, coefficients and temperature limits: constant attributes,
 // set in the order of the variable steps, without asking the host for anything.
-#include "AttributeCalculation.h"
+#include "ItemTest.h"
 
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Callback = CAttributeCalculation::AttributeCallback;
+using namespace itemtest;
 
-class ProcessValuesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-        host.storeCalls = 0;
-    }
-
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        return obj;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-};
+class ProcessValuesTest : public ItemTest {};
 
 struct Default {
     CDDCommonVariant::Type type;
@@ -59,8 +33,6 @@ struct Row {
     const char* editFormat;
     bool writable;
 };
-
-#define ITEM(name) item::name, &CAttributeCalculation::calc_##name
 
 TEST_F(ProcessValuesTest, AttributesOfEveryVariable)
 {
@@ -154,7 +126,7 @@ TEST_F(ProcessValuesTest, AttributesOfEveryVariable)
         ASSERT_EQ(row.id, static_cast<std::int32_t>(206 + i));
         SCOPED_TRACE(calc.definition(row.id)->name());
         auto obj = run(row.id, row.callback);
-        const auto& v = static_cast<const CDDVariable&>(*obj);
+        const CDDVariable& v = variable(obj);
         EXPECT_EQ(v.label()->str(), row.label);
         EXPECT_EQ(v.help()->str(), row.help);
         EXPECT_EQ(v.classes().setFlags(), row.classes);
@@ -186,9 +158,7 @@ TEST_F(ProcessValuesTest, AttributesOfEveryVariable)
 
 TEST_F(ProcessValuesTest, StepsComeInTheOrderOfTheKey)
 {
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::trans1_density)));
-    JournalScope scope;
-    calc.calc_trans1_density(0, obj.get());
+    run(ITEM(trans1_density));
     Calls expected{"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"Density value  |de|Dichtewert\")",
                    "CDDVariable::putHelp(\"\")", "CDDVariable::putHelp(\"Density\")"};
     for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
@@ -201,15 +171,12 @@ TEST_F(ProcessValuesTest, StepsComeInTheOrderOfTheKey)
           "CDDVariable::putHandling(1, false)", "CDDVariable::putHandling(1, true)",
           "CDDObject::putAttributesAvailable(true)"})
         expected.push_back(call);
-    EXPECT_EQ(scope.journal.calls(), expected);
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(ProcessValuesTest, DeviceIdIsShownInHexadecimal)
 {
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::trans1_device_id)));
-    JournalScope scope;
-    calc.calc_trans1_device_id(0, obj.get());
-    const Calls calls = scope.journal.calls();
+    run(ITEM(trans1_device_id));
     const auto first = std::find(calls.begin(), calls.end(), "CDDType::CDDType(3)");
     ASSERT_LE(first + 9, calls.end());
     const Calls typeSteps(first, first + 9);
@@ -221,10 +188,10 @@ TEST_F(ProcessValuesTest, DeviceIdIsShownInHexadecimal)
 
 TEST_F(ProcessValuesTest, TextsAreWindows1252)
 {
-    auto damping = run(item::trans1_density_damping, &CAttributeCalculation::calc_trans1_density_damping);
-    EXPECT_EQ(static_cast<CDDVariable&>(*damping).label()->str(), "Density damping  |de|D\xE4mpfung Dichte");
-    auto flow = run(item::trans1_calc_mass_flow, &CAttributeCalculation::calc_trans1_calc_mass_flow);
-    EXPECT_EQ(static_cast<CDDVariable&>(*flow).label()->str(),
+    auto damping = run(ITEM(trans1_density_damping));
+    EXPECT_EQ(variable(damping).label()->str(), "Density damping  |de|D\xE4mpfung Dichte");
+    auto flow = run(ITEM(trans1_calc_mass_flow));
+    EXPECT_EQ(variable(flow).label()->str(),
               "Calculated mass flow  |de|Berechneter Massefluss  |fr|D\xE9"
               "bit masse calc.  |sp|Caudal m\xE1sico  |it|Portata massa calc.");
 }

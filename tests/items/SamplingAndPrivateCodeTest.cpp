@@ -1,56 +1,16 @@
 // The sampling frequency with its unit, and the private code whose default follows the device
 // variant through an IF / ELSE IF chain.
-#include "AttributeCalculation.h"
+#include "ItemTest.h"
 
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Callback = CAttributeCalculation::AttributeCallback;
-using Calls = std::vector<std::string>;
+using namespace itemtest;
 
-#define VARIABLE(name) item::name, &CAttributeCalculation::calc_##name
-
-class SamplingAndPrivateCodeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        JournalScope scope;
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        calls = scope.journal.calls();
-        EXPECT_TRUE(obj->attributesAvailable());
-        return obj;
-    }
-
-    long count(const std::string& call) const
-    {
-        long n = 0;
-        for (const auto& c : calls)
-            n += c == call;
-        return n;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Calls calls;
-};
-
-const CDDVariable& variable(const std::unique_ptr<CDDObject>& obj) { return static_cast<const CDDVariable&>(*obj); }
+class SamplingAndPrivateCodeTest : public ItemTest {};
 
 TEST_F(SamplingAndPrivateCodeTest, EachItemHasItsShape)
 {
@@ -70,13 +30,13 @@ TEST_F(SamplingAndPrivateCodeTest, EachItemHasItsShape)
     };
     host.values["phys_measid"] = CDDCommonVariant(1);
     const Row rows[] = {
-        {VARIABLE(trans1_sampling_freq_value), "Sampling frequency  |de|Abtastfrequenz",
+        {ITEM(trans1_sampling_freq_value), "Sampling frequency  |de|Abtastfrequenz",
          "Indicates the field frequency of the sensor.", {9, 14}, TYPE_FLOAT, std::nullopt, "%G", -1, std::nullopt,
          "double:0", false},
-        {VARIABLE(trans1_sampling_freq_units), "|en|Sampling frequency Unit|de|Sampling Frequenz Einheit",
+        {ITEM(trans1_sampling_freq_units), "|en|Sampling frequency Unit|de|Sampling Frequenz Einheit",
          "Selected unit code for Sampling frequency  |de|Einheit der Sampling Frequenz", {14}, TYPE_ENUMERATED, 2,
          nullptr, std::nullopt, 0, "int:1077", false},
-        {VARIABLE(trans1_define_private_code),
+        {ITEM(trans1_define_private_code),
          "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato", "Define private code", {14},
          TYPE_INTEGER, 2, "%d", -1, std::nullopt, "int:61", true},
     };
@@ -113,7 +73,7 @@ TEST_F(SamplingAndPrivateCodeTest, EachItemHasItsShape)
 
 TEST_F(SamplingAndPrivateCodeTest, UnitOffersHertzAlone)
 {
-    auto obj = run(VARIABLE(trans1_sampling_freq_units));
+    auto obj = run(ITEM(trans1_sampling_freq_units));
     const auto& entries = variable(obj).type()->enumerators().items();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].value(), 1077);
@@ -135,7 +95,7 @@ TEST_F(SamplingAndPrivateCodeTest, PrivateCodeDefaultFollowsTheDeviceVariant)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.measid);
         host.values["phys_measid"] = CDDCommonVariant(c.measid);
-        auto obj = run(VARIABLE(trans1_define_private_code));
+        auto obj = run(ITEM(trans1_define_private_code));
         EXPECT_EQ(variable(obj).type()->defaultValue()->describe(), c.defaultValue);
         EXPECT_EQ(count("IObjectStore::getCurrentValue(phys_measid)"), c.fetches);
         EXPECT_EQ(count("IAttributeCalcHost::getObjectStore()"), c.fetches);
@@ -162,7 +122,7 @@ TEST_F(SamplingAndPrivateCodeTest, PrivateCodeDefaultFollowsTheDeviceVariant)
 TEST_F(SamplingAndPrivateCodeTest, PrivateCodeWithoutAValueTakesTheLastBranch)
 {
     host.answerNull = true;
-    auto obj = run(VARIABLE(trans1_define_private_code));
+    auto obj = run(ITEM(trans1_define_private_code));
     EXPECT_EQ(variable(obj).type()->defaultValue()->describe(), "int:76");
     EXPECT_EQ(host.messages, Calls(3, ":   0,  0 : no current value for object phys_measid"));
 }

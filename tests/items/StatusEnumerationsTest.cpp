@@ -1,20 +1,13 @@
 // The status quality and status limit variables of the volume flow and the sampling frequency: the
 // two attribute sets, their value lists in the device's order, and the pairs being alike.
-#include "AttributeCalculation.h"
+#include "ItemTest.h"
 
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Callback = CAttributeCalculation::AttributeCallback;
-
-#define VARIABLE(name) item::name, &CAttributeCalculation::calc_##name
+using namespace itemtest;
 
 const char* const kHelp =
     "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enth\xE4lt folgende "
@@ -37,32 +30,7 @@ std::string everything(const CDDVariable& v)
     return out;
 }
 
-class StatusEnumerationsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-        host.storeCalls = 0;
-    }
-
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        JournalScope scope;
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        calls = scope.journal.calls();
-        EXPECT_TRUE(obj->attributesAvailable());
-        return obj;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    std::vector<std::string> calls;
-};
-
-const CDDVariable& variable(const std::unique_ptr<CDDObject>& obj) { return static_cast<const CDDVariable&>(*obj); }
+class StatusEnumerationsTest : public ItemTest {};
 
 TEST_F(StatusEnumerationsTest, QualityAndLimitAttributes)
 {
@@ -78,13 +46,13 @@ TEST_F(StatusEnumerationsTest, QualityAndLimitAttributes)
                                                20, 21, 22, 23, 0,  1,  2,  3,  4,  5,  6,  7};
     const std::vector<std::int32_t> limit = {0, 1, 2, 3};
     const Row rows[] = {
-        {VARIABLE(trans1_volume_flow_status_quality), "Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |es|Calidad",
+        {ITEM(trans1_volume_flow_status_quality), "Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |es|Calidad",
          0, true, quality},
-        {VARIABLE(trans1_sampling_freq_status_quality), "Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |es|Calidad",
+        {ITEM(trans1_sampling_freq_status_quality), "Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |es|Calidad",
          0, true, quality},
-        {VARIABLE(trans1_volume_flow_status_limit), "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status", 3, false,
+        {ITEM(trans1_volume_flow_status_limit), "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status", 3, false,
          limit},
-        {VARIABLE(trans1_sampling_freq_status_limit), "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status", 3, false,
+        {ITEM(trans1_sampling_freq_status_limit), "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status", 3, false,
          limit},
     };
     for (const auto& r : rows) {
@@ -121,7 +89,7 @@ TEST_F(StatusEnumerationsTest, QualityAndLimitAttributes)
 
 TEST_F(StatusEnumerationsTest, DescriptionsWithOddBlanksAndMissingLanguages)
 {
-    auto qualityObj = run(VARIABLE(trans1_volume_flow_status_quality));
+    auto qualityObj = run(ITEM(trans1_volume_flow_status_quality));
     const auto& quality = variable(qualityObj).type()->enumerators().items();
     ASSERT_EQ(quality.size(), 25u);
     struct Entry {
@@ -143,7 +111,7 @@ TEST_F(StatusEnumerationsTest, DescriptionsWithOddBlanksAndMissingLanguages)
     for (const auto& s : spots)
         EXPECT_EQ(quality[s.position].description().str(), s.description) << s.position;
 
-    auto limitObj = run(VARIABLE(trans1_volume_flow_status_limit));
+    auto limitObj = run(ITEM(trans1_volume_flow_status_limit));
     const auto& limit = variable(limitObj).type()->enumerators().items();
     ASSERT_EQ(limit.size(), 4u);
     EXPECT_EQ(limit[0].description().str(), "OK  |fr|OK  |it|OK  |es|OK");   // no German part
@@ -157,15 +125,15 @@ TEST_F(StatusEnumerationsTest, DescriptionsWithOddBlanksAndMissingLanguages)
 // The sampling frequency's pair gives exactly what the volume flow's pair gives.
 TEST_F(StatusEnumerationsTest, PairsAreAlike)
 {
-    auto flowQuality = run(VARIABLE(trans1_volume_flow_status_quality));
+    auto flowQuality = run(ITEM(trans1_volume_flow_status_quality));
     const auto flowQualityCalls = calls;
-    auto samplingQuality = run(VARIABLE(trans1_sampling_freq_status_quality));
+    auto samplingQuality = run(ITEM(trans1_sampling_freq_status_quality));
     EXPECT_EQ(everything(variable(samplingQuality)), everything(variable(flowQuality)));
     EXPECT_EQ(calls, flowQualityCalls);
 
-    auto flowLimit = run(VARIABLE(trans1_volume_flow_status_limit));
+    auto flowLimit = run(ITEM(trans1_volume_flow_status_limit));
     const auto flowLimitCalls = calls;
-    auto samplingLimit = run(VARIABLE(trans1_sampling_freq_status_limit));
+    auto samplingLimit = run(ITEM(trans1_sampling_freq_status_limit));
     EXPECT_EQ(everything(variable(samplingLimit)), everything(variable(flowLimit)));
     EXPECT_EQ(calls, flowLimitCalls);
 }

@@ -1,11 +1,7 @@
 // The transducer block's menus: access and its place, label, entries in order with their
 // qualifications, the value groups that follow the device variant, and the error-code entry taken
 // from the parameter collection.
-#include "Steps.h"
-
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "ItemTest.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,44 +10,20 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Callback = CAttributeCalculation::AttributeCallback;
+using namespace itemtest;
 
 const char* const kErrorCodeDescription =
     "Act.Sys.Condition  |de|Akt.Syst.Zustand  |fr|Condition système actuel  |it|Condizioni attuale sistema";
 
 enum AccessPlace { Early, Late };
 
-class TransducerMenusTest : public ::testing::Test {
+class TransducerMenusTest : public ItemTest {
 protected:
     void SetUp() override
     {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
+        ItemTest::SetUp();
         host.collections["profil_par"] = {{"std_phys_actual_error_code",
                                            *calc.definition(item::phys_actual_error_code), kErrorCodeDescription}};
-    }
-
-    // Runs a menu's callback on a fresh object of the menu, with a journal of its calls.
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        runAgain(obj.get(), callback);
-        return obj;
-    }
-    void runAgain(CDDObject* obj, Callback callback)
-    {
-        scope.reset();
-        scope = std::make_unique<JournalScope>();
-        EXPECT_EQ((calc.*callback)(0, obj), obj);
-    }
-
-    Calls calls() const { return scope->journal.calls(); }
-    long count(const std::string& call) const
-    {
-        const Calls all = calls();
-        return std::count(all.begin(), all.end(), call);
     }
 
     // The entries of a menu as "name" or "name q1".
@@ -66,10 +38,6 @@ protected:
         }
         return out;
     }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    std::unique_ptr<JournalScope> scope;
 };
 
 TEST_F(TransducerMenusTest, FixedMenusCarryAccessLabelAndEntries)
@@ -150,7 +118,7 @@ TEST_F(TransducerMenusTest, FixedMenusCarryAccessLabelAndEntries)
 
         // Access once, before the label or after the last entry; the empty label first; the list
         // before its first entry; attributes available last; no host call.
-        const Calls all = calls();
+        const Calls& all = calls;
         ASSERT_GE(all.size(), 5u) << name;
         EXPECT_EQ(count("CDDMenu::putAccess(1)"), 1) << name;
         const std::size_t label = c.place == Early ? 1 : 0;
@@ -210,7 +178,7 @@ TEST_F(TransducerMenusTest, ValueGroupsShowTheirValueForTheVariantsThatMeasureIt
         EXPECT_EQ(menu.access(), ACCESS_OFFLINE) << name;
         EXPECT_TRUE(menu.attributesAvailable()) << name;
         // Access first, the list handed over before the condition is evaluated.
-        const Calls all = calls();
+        const Calls& all = calls;
         EXPECT_EQ(all.front(), "CDDMenu::putAccess(1)") << name;
         EXPECT_EQ(all[3], "CDDMenu::setMenuItems()") << name;
         EXPECT_EQ(all[4], "IAttributeCalcHost::getObjectStore()") << name;
@@ -230,18 +198,18 @@ TEST_F(TransducerMenusTest, MeasuredValuePageHidesDensityGroupsForTheFirstVarian
 
     host.values["phys_measid"] = CDDCommonVariant(0);
     const long live = CDDPersistent::liveCount();
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::Page_display_trans1)));
+    std::unique_ptr<CDDObject> obj = object(item::Page_display_trans1);
     // The same menu object, asked again after the variant changed, gets a list built anew.
     for (int measid : {1, 2, 4, 8, 1}) {
         host.values["phys_measid"] = CDDCommonVariant(measid);
-        runAgain(obj.get(), &CAttributeCalculation::calc_Page_display_trans1);
+        runOn(obj.get(), &CAttributeCalculation::calc_Page_display_trans1);
         const auto& menu = static_cast<const CDDMenu&>(*obj);
         EXPECT_EQ(entries(*obj), measid == 1 ? without : all) << measid;
         EXPECT_EQ(count("IObjectStore::getCurrentValue(phys_measid)"), 1) << measid;
         EXPECT_EQ(menu.access(), ACCESS_OFFLINE);
         EXPECT_EQ(menu.label()->str(),
                   "Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido");
-        EXPECT_EQ(calls().front(), "CDDMenu::putAccess(1)");
+        EXPECT_EQ(calls.front(), "CDDMenu::putAccess(1)");
         EXPECT_TRUE(menu.attributesAvailable());
     }
     obj.reset();
@@ -258,7 +226,7 @@ TEST_F(TransducerMenusTest, ErrorCodeEntryShowsTheMemberWithItsTexts)
     EXPECT_EQ(entry.help()->str(), "");
     EXPECT_TRUE(entry.qualifications().empty());
 
-    const Calls all = calls();
+    const Calls& all = calls;
     const auto first = std::find(all.begin(), all.end(), "IObjectStore::getCollection(profil_par)");
     ASSERT_NE(first, all.end());
     EXPECT_EQ(Calls(first - 1, all.end()), (Calls{

@@ -1,10 +1,6 @@
 // The transducer block's unit relations: the unit variable, the variables re-read with it, and the
 // density relation's choice by the measuring instrument.
-#include "AttributeCalculation.h"
-
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "ItemTest.h"
 
 #include <memory>
 #include <string>
@@ -12,25 +8,10 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
-using Callback = CAttributeCalculation::AttributeCallback;
+using namespace itemtest;
 
-class UnitRelationsTest : public ::testing::Test {
+class UnitRelationsTest : public ItemTest {
 protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    std::unique_ptr<CDDObject> run(std::int32_t id, Callback callback)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(id)));
-        EXPECT_EQ((calc.*callback)(0, obj.get()), obj.get());
-        return obj;
-    }
-
     static Names reread(const CDDUnit& unit)
     {
         Names names;
@@ -38,9 +19,6 @@ protected:
             names.push_back(def.name());
         return names;
     }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
 };
 
 TEST_F(UnitRelationsTest, UnitAndRereadSet)
@@ -75,10 +53,8 @@ TEST_F(UnitRelationsTest, UnitAndRereadSet)
 
 TEST_F(UnitRelationsTest, ARelationSetsOnlyItsUnitAndRereadSet)
 {
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::TB_NOMINAL_SIZE_UNITS)));
-    JournalScope scope;
-    calc.calc_TB_NOMINAL_SIZE_UNITS(0, obj.get());
-    EXPECT_EQ(scope.journal.calls(),
+    run(ITEM(TB_NOMINAL_SIZE_UNITS));
+    EXPECT_EQ(calls,
               (Names{"CDDUnit::putUnit(trans1_nominal_size_units)", "CDDUnit::setReread()",
                      "CDDVariableDefinitionSet::Insert(trans1_nominal_size)",
                      "CDDVariableDefinitionSet::Insert(trans1_actual_diameter)",
@@ -97,9 +73,7 @@ TEST_F(UnitRelationsTest, DensityUnitFollowsTheMeasuringInstrument)
                          Case{0, "trans1_unit_density_VRX", 2}}) {
         SCOPED_TRACE(c.measid);
         host.values["phys_measid"] = CDDCommonVariant(c.measid);
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::TB_UNIT_DENSITY)));
-        JournalScope scope;
-        calc.calc_TB_UNIT_DENSITY(0, obj.get());
+        run(ITEM(TB_UNIT_DENSITY));
         Names expected;
         for (long k = 0; k < c.fetches; ++k) {
             expected.push_back("IAttributeCalcHost::getObjectStore()");
@@ -109,7 +83,7 @@ TEST_F(UnitRelationsTest, DensityUnitFollowsTheMeasuringInstrument)
                                  std::string("CDDVariableDefinitionSet::Insert(trans1_density)"),
                                  std::string("CDDObject::putAttributesAvailable(true)")})
             expected.push_back(call);
-        EXPECT_EQ(scope.journal.calls(), expected);
+        EXPECT_EQ(calls, expected);
     }
 }
 
@@ -117,7 +91,7 @@ TEST_F(UnitRelationsTest, FetchedValuesGoWithTheCall)
 {
     host.values["phys_measid"] = CDDCommonVariant(8);
     const long before = CDDPersistent::liveCount();
-    std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item::TB_UNIT_DENSITY)));
+    std::unique_ptr<CDDObject> obj = object(item::TB_UNIT_DENSITY);
     calc.calc_TB_UNIT_DENSITY(0, obj.get());
     obj.reset();
     EXPECT_EQ(CDDPersistent::liveCount(), before);

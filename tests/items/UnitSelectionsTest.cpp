@@ -1,11 +1,11 @@
 // Unit selections and block settings: each variable's attributes, the unit lists in their own
 // (not value) order, the block selection that follows the device variant, the status pair of the
 // output value, and the twin variables.
-#include "VariableShapes.h"
+#include "ItemTest.h"
 
 namespace {
 
-using namespace shapes;
+using namespace itemtest;
 
 class UnitSelectionsTest : public ItemTest {
 protected:
@@ -55,70 +55,70 @@ TEST_F(UnitSelectionsTest, EachVariableHasItsAttributesInTheUsualOrder)
         const char* steps;
     };
     const Row rows[] = {
-        {VARIABLE(trans1_unit_corr_vol_flow), "Unit cor.vol.fl  |de|Einht.Normvol.Fl", " trans_unit_corr_vol_flow_help",
+        {ITEM(trans1_unit_corr_vol_flow), "Unit cor.vol.fl  |de|Einht.Normvol.Fl", " trans_unit_corr_vol_flow_help",
          "14", "enumerated 2, max 0", "default int:1524", "RW", 16, kEnumerated},
-        {VARIABLE(trans1_carr_tube_temp), " trans_carr_tube_temp", " trans_carr_tube_temp_help", "14",
+        {ITEM(trans1_carr_tube_temp), " trans_carr_tube_temp", " trans_carr_tube_temp_help", "14",
          "float, range -1, %G / %G", "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_supervision_mode), " trans_supervision_mode", " trans_supervision_mode_help", "14",
+        {ITEM(trans1_supervision_mode), " trans_supervision_mode", " trans_supervision_mode_help", "14",
          "unsigned 1, range -1, %u / %u", "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_osc_amplitude), " trans_osc_amplitude", " trans_osc_amplitude_help", "14",
+        {ITEM(trans1_osc_amplitude), " trans_osc_amplitude", " trans_osc_amplitude_help", "14",
          "float, range -1, %G / %G", "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_amp_gain), " trans_amp_gain", " trans_amp_gain_help", "14", "float, range -1, %G / %G",
+        {ITEM(trans1_amp_gain), " trans_amp_gain", " trans_amp_gain_help", "14", "float, range -1, %G / %G",
          "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_gas_mode), " trans_gas_mode", " trans_gas_mode_help", "14", "unsigned 1, range -1, %u / %u",
+        {ITEM(trans1_gas_mode), " trans_gas_mode", " trans_gas_mode_help", "14", "unsigned 1, range -1, %u / %u",
          "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_gas_type), " trans_gas_type", " trans_gas_type_help", "14", "unsigned 1, range -1, %u / %u",
+        {ITEM(trans1_gas_type), " trans_gas_type", " trans_gas_type_help", "14", "unsigned 1, range -1, %u / %u",
          "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_sonic_velocity), " trans_sonic_velocity", " trans_sonic_velocity_help", "14",
+        {ITEM(trans1_sonic_velocity), " trans_sonic_velocity", " trans_sonic_velocity_help", "14",
          "float, range -1, %G / %G", "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_temp_coeff_sonic_velocity), " trans_temp_coeff_sonic_velocity",
+        {ITEM(trans1_temp_coeff_sonic_velocity), " trans_temp_coeff_sonic_velocity",
          " trans_temp_coeff_sonic_velocity_help", "14", "float, range -1, %G / %G", "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_k_factor), "K-factor  |de|K-Faktor", " trans_k_factor_help", "14", "float, range -1, %G / %G",
+        {ITEM(trans1_k_factor), "K-factor  |de|K-Faktor", " trans_k_factor_help", "14", "float, range -1, %G / %G",
          "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_simu_fail_safemode),
+        {ITEM(trans1_simu_fail_safemode),
          "Simulation failsafemode  |de|Simulation Fehlerverhalten  |fr|Simulation mode defaut  |it|Simulazione modo "
          "fail safe",
          "Simulation fail safe mode", "14", "enumerated 1, max 0", "default int:0", "RW", 2, kEnumerated},
-        {VARIABLE(trans1_block_selection), "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection",
+        {ITEM(trans1_block_selection), "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection",
          "Block selection", "14", "enumerated 1, max 0", "default int:1", "RW", 2,
          "label help classes type default enumerators fetch enumerators handling done"},
-        {VARIABLE(trans1_out_value), "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value",
+        {ITEM(trans1_out_value), "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value",
          "AO-Display value", "9,14", "float, range -1, %G / %G", "no default", "R", 0, kPlain},
-        {VARIABLE(trans1_out_value_status_quality), "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
+        {ITEM(trans1_out_value_status_quality), "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
          "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enthält folgende "
          "Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  |fr|Contient les messages d'état de qualité suivants "
          ": bon, douteux, mauvais.  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
          "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo.",
          "9,14", "enumerated 1, max 0", "default int:0", "R", 25, kEnumerated},
-        {VARIABLE(trans1_out_value_status_limit), "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
+        {ITEM(trans1_out_value_status_limit), "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
          "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enthält folgende "
          "Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  |fr|Contient les messages d'état de qualité suivants "
          ": bon, douteux, mauvais.  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
          "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo.",
          "9,14", "enumerated 1, max 3", "no default", "R", 4, "label help classes type enumerators handling done"},
-        {VARIABLE(trans1_actual_baudrate), "Actual Baudrate  |de|Akt.Baudrate  |fr|Vitesse bus  |it|Baudrate attuale",
+        {ITEM(trans1_actual_baudrate), "Actual Baudrate  |de|Akt.Baudrate  |fr|Vitesse bus  |it|Baudrate attuale",
          "Actual baudrate", "14", "enumerated 1, max 0", "default int:5", "R", 10, kEnumerated},
-        {VARIABLE(trans1_check_configuration), "Check Config  |de|Check config", "Check Configuration", "14",
+        {ITEM(trans1_check_configuration), "Check Config  |de|Check config", "Check Configuration", "14",
          "enumerated 2, max 0", "default int:0", "R", 2, kEnumerated},
-        {VARIABLE(trans1_unit_massflow),
+        {ITEM(trans1_unit_massflow),
          "Unit mass flow  |de|Einht.Massefluss  |fr|Unité débit masse  |it|Unità portata massa", "Unit massflow", "14",
          "enumerated 2, max 0", "default int:1324", "RW", 24, kEnumerated},
-        {VARIABLE(trans1_unit_massflow_VNX_RX),
+        {ITEM(trans1_unit_massflow_VNX_RX),
          "V1H0   Unit massflow  |de|V1H0   Einheit Massefluss  |fr|V1H0   Unité débit masse  |it|V1H0   Unità portata "
          "massa",
          "Unit massflow", "14", "enumerated 2, max 0", "default int:1324", "RW", 24, kEnumerated},
-        {VARIABLE(trans1_unit_mass), "Unit mass  |de|Einheit Masse  |fr|Unité  mass  |it|Unità mass", "Unit mass", "14",
+        {ITEM(trans1_unit_mass), "Unit mass  |de|Einheit Masse  |fr|Unité  mass  |it|Unità mass", "Unit mass", "14",
          "enumerated 1, max 0", "default int:1", "RW", 6, kEnumerated},
-        {VARIABLE(trans1_Totalizer_Channel), " trans_Totalizer_Channel", " trans_Totalizer_Channel_help", "14",
+        {ITEM(trans1_Totalizer_Channel), " trans_Totalizer_Channel", " trans_Totalizer_Channel_help", "14",
          "unsigned 1, range -1, %u / %u", "no default", "RW", 0, kPlain},
-        {VARIABLE(trans1_unit_temperature),
+        {ITEM(trans1_unit_temperature),
          "Unit temperature  |de|Einht.Temperatur  |fr|Unité Temperature  |it|Unità Temperatura", "Temperature", "14",
          "enumerated 1, max 0", "default int:0", "RW", 4, kEnumerated},
-        {VARIABLE(trans1_unit_density), "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità",
+        {ITEM(trans1_unit_density), "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità",
          "Unit density", "14", "enumerated 2, max 0", "default int:1103", "RW", 20, kEnumerated},
-        {VARIABLE(trans1_unit_density_VRX), "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità",
+        {ITEM(trans1_unit_density_VRX), "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità",
          "Unit density", "14", "enumerated 2, max 0", "default int:1103", "RW", 20, kEnumerated},
-        {VARIABLE(trans1_unit_ref_density), "Unit ref.density  |de|Einht.Normdichte", " trans_unit_ref_density_help",
+        {ITEM(trans1_unit_ref_density), "Unit ref.density  |de|Einht.Normdichte", " trans_unit_ref_density_help",
          "12", "unsigned 2, range -1, %u / %u", "no default", "RW", 0, kPlain},
     };
     for (const auto& r : rows) {
@@ -136,7 +136,7 @@ TEST_F(UnitSelectionsTest, EachVariableHasItsAttributesInTheUsualOrder)
         EXPECT_EQ(unitOf(v), "-");
         EXPECT_EQ(actionsOf(v), "-");
         EXPECT_EQ(stepsOf(calls), r.steps);
-        EXPECT_EQ(host.storeCalls, r.id == item::trans1_block_selection ? 1 : 0);
+        EXPECT_EQ(storeCalls, r.id == item::trans1_block_selection ? 1 : 0);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(UnitSelectionsTest, BlockSelectionOffersTheSecondBlockOnlyOnTheMassFlowMo
     for (int measid : {0, 1, 2, 4, 8}) {
         SCOPED_TRACE(measid);
         host.values["phys_measid"] = CDDCommonVariant(measid);
-        auto obj = run(VARIABLE(trans1_block_selection));
+        auto obj = run(ITEM(trans1_block_selection));
         EXPECT_EQ(enumeratorsOf(variable(obj)), (measid == 2 ? Entries{first, second} : Entries{first}));
         EXPECT_EQ(valuesOf(*variable(obj).type()), "default int:1");
         EXPECT_EQ(fetches("phys_measid"), 1);
@@ -168,9 +168,9 @@ TEST_F(UnitSelectionsTest, ShortListsInFull)
         Entries entries;
     };
     const Case cases[] = {
-        {VARIABLE(trans1_simu_fail_safemode),
+        {ITEM(trans1_simu_fail_safemode),
          {{0, "Off  |de|Aus  |fr|fermé  |it|Più distante", ""}, {1, "On  |de|Ein  |fr|allumé  |it|acceso", ""}}},
-        {VARIABLE(trans1_out_value_status_limit),
+        {ITEM(trans1_out_value_status_limit),
          {{0, "OK  |fr|OK  |it|OK  |es|OK", ""},
           {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  |it|Valore limite "
               "superato verso il basso  |es|Por debajo del límite inferior",
@@ -179,15 +179,15 @@ TEST_F(UnitSelectionsTest, ShortListsInFull)
               "verso l'alto  |es|Por encima del límite superior",
            ""},
           {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante", ""}}},
-        {VARIABLE(trans1_actual_baudrate),
+        {ITEM(trans1_actual_baudrate),
          {{0, "9.6 Kbaud", ""}, {1, "19.2 Kbaud", ""}, {2, "93.75 Kbaud", ""}, {3, "187.5 Kbaud", ""},
           {4, "500 Kbaud", ""}, {5, "1.5 Mbaud", ""}, {6, "3 Mbaud", ""}, {7, "6 Mbaud", ""}, {8, "12 Mbaud", ""},
           {9, "31.25Kbaud", ""}}},
-        {VARIABLE(trans1_check_configuration), {{0, "Not accepted", ""}, {1, "Accepted", ""}}},
-        {VARIABLE(trans1_unit_mass),
+        {ITEM(trans1_check_configuration), {{0, "Not accepted", ""}, {1, "Accepted", ""}}},
+        {ITEM(trans1_unit_mass),
          {{0, "g", " enum_grams_help"}, {1, "kg", " enum_kilograms_help"}, {2, "t", " enum_tons_metric_help"},
           {3, "oz US", " enum_ounces_US_help"}, {4, "lb", " enum_pounds_help"}, {5, "ton", " enum_tons_US_help"}}},
-        {VARIABLE(trans1_unit_temperature),
+        {ITEM(trans1_unit_temperature),
          {{0, "Celsius  |de|Celsius  |fr|Celsius  |it|Celsius", ""}, {1, "Kelvin  |de|Kelvin  |fr|Kelvin  |it|Kelvin", ""},
           {2, "farenheit  |de|Farenheit  |fr|Farenheit  |it|Farenheit", ""},
           {3, "Rankine  |de|Rankine  |fr|Rankine  |it|Rankine", ""}}},
@@ -201,7 +201,7 @@ TEST_F(UnitSelectionsTest, ShortListsInFull)
 
 TEST_F(UnitSelectionsTest, CorrectedVolumeFlowUnitsPutTheStandardDayBeforeTheHour)
 {
-    auto obj = run(VARIABLE(trans1_unit_corr_vol_flow));
+    auto obj = run(ITEM(trans1_unit_corr_vol_flow));
     expectValueTexts(variable(obj), {{1522, "Nm³/s"},
                                      {1523, "Nm³/min"},
                                      {1524, "Nm³/h"},
@@ -226,7 +226,7 @@ TEST_F(UnitSelectionsTest, CorrectedVolumeFlowUnitsPutTheStandardDayBeforeTheHou
 
 TEST_F(UnitSelectionsTest, MassFlowUnitsInTheirOwnOrder)
 {
-    auto obj = run(VARIABLE(trans1_unit_massflow));
+    auto obj = run(ITEM(trans1_unit_massflow));
     expectValueTexts(variable(obj),
                      {{1318, "g/s"},       {1319, "g/min"},       {1320, "g/h"},         {1321, "g/d"},
                       {1322, "kg/s"},      {1323, "kg/min"},      {1324, "kg/h"},        {1325, "kg/d"},
@@ -246,7 +246,7 @@ TEST_F(UnitSelectionsTest, MassFlowUnitsInTheirOwnOrder)
 
 TEST_F(UnitSelectionsTest, DensityUnitsInTheirOwnOrder)
 {
-    auto obj = run(VARIABLE(trans1_unit_density));
+    auto obj = run(ITEM(trans1_unit_density));
     expectValueTexts(variable(obj), {{1100, "g/cm³"},
                                      {34304, "g/cc"},
                                      {1099, "kg/dm³"},
@@ -278,22 +278,22 @@ TEST_F(UnitSelectionsTest, DensityUnitsInTheirOwnOrder)
 
 TEST_F(UnitSelectionsTest, TwinsAndTheStatusPairMatchTheirModels)
 {
-    auto massflow = everything(VARIABLE(trans1_unit_massflow));
-    auto twin = everything(VARIABLE(trans1_unit_massflow_VNX_RX));
+    auto massflow = everything(ITEM(trans1_unit_massflow));
+    auto twin = everything(ITEM(trans1_unit_massflow_VNX_RX));
     EXPECT_NE(massflow[0], twin[0]);   // only the label differs
     massflow[0] = twin[0];
     EXPECT_EQ(massflow, twin);
 
-    EXPECT_EQ(everything(VARIABLE(trans1_unit_density)), everything(VARIABLE(trans1_unit_density_VRX)));
-    EXPECT_EQ(everything(VARIABLE(trans1_out_value_status_quality)),
-              everything(VARIABLE(trans1_volume_flow_status_quality)));
-    EXPECT_EQ(everything(VARIABLE(trans1_out_value_status_limit)),
-              everything(VARIABLE(trans1_volume_flow_status_limit)));
+    EXPECT_EQ(everything(ITEM(trans1_unit_density)), everything(ITEM(trans1_unit_density_VRX)));
+    EXPECT_EQ(everything(ITEM(trans1_out_value_status_quality)),
+              everything(ITEM(trans1_volume_flow_status_quality)));
+    EXPECT_EQ(everything(ITEM(trans1_out_value_status_limit)),
+              everything(ITEM(trans1_volume_flow_status_limit)));
 }
 
 TEST_F(UnitSelectionsTest, QualityListKeepsGoodUncertainBadOrder)
 {
-    auto obj = run(VARIABLE(trans1_out_value_status_quality));
+    auto obj = run(ITEM(trans1_out_value_status_quality));
     const auto values = valuesIn(variable(obj));
     EXPECT_EQ(values, (std::vector<std::int32_t>{32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19, 20, 21, 22, 23, 0,
                                                  1, 2, 3, 4, 5, 6, 7}));

@@ -1,12 +1,7 @@
 // Access checks and private code definitions: the access level each check sets, what the input
 // fields and the access code hold afterwards, where an abort leaves the values, and the validity of
 // the private code definitions from the menus.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,54 +10,9 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Body = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace methodtest;
 
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new RecordingEnvironment(script); }
-};
-
-class AccessAndPrivateCodeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    // Runs a body; returns its status and leaves the calls between the frame's begin and end in
-    // `statements`.
-    int run(std::int32_t id, Body body, bool suppressAbort = false)
-    {
-        auto method = object(id);
-        host.script.calls.clear();
-        const int status = (calc.*body)(0, method.get(), 0, suppressAbort, &host);
-        const Calls& calls = host.script.calls;
-        statements.clear();
-        EXPECT_GE(calls.size(), 3u);
-        if (calls.size() >= 3) {
-            EXPECT_EQ(calls.front(), "beginMethod(" + calc.definition(id)->name() + ", 0)");
-            EXPECT_EQ(calls.back(), "~CMethodEnvironment");
-            statements.assign(calls.begin() + 1, calls.end() - 2);
-        }
-        return status;
-    }
-
-    MethodHost host;
-    CAttributeCalculation calc;
-    Calls statements;
-};
-
-#define BODY(name) item::name, &CAttributeCalculation::run_##name
+class AccessAndPrivateCodeTest : public MethodTest {};
 
 TEST_F(AccessAndPrivateCodeTest, TheAccessCheckComparesWithThePrivateCodeFirst)
 {
@@ -202,12 +152,6 @@ TEST_F(AccessAndPrivateCodeTest, TheStatusRefreshSendsOneReadAndAssignsNothing)
     EXPECT_TRUE(host.script.values.empty());
 }
 
-struct ValidityOf {
-    std::int32_t id;
-    Validity validity;
-};
-#define VALIDITY(name) ValidityOf{item::name, &CAttributeCalculation::validity_##name}
-
 TEST_F(AccessAndPrivateCodeTest, ThePrivateCodeDefinitionsFromTheMenusNeedCustomerOrServiceAccess)
 {
     struct Case {
@@ -216,7 +160,7 @@ TEST_F(AccessAndPrivateCodeTest, ThePrivateCodeDefinitionsFromTheMenusNeedCustom
         int fetches;   // the level is fetched anew for the second comparison
     };
     const Case cases[] = {{0, false, 2}, {1, true, 1}, {2, true, 2}, {3, false, 2}};
-    for (const ValidityOf& v : {VALIDITY(enter_private_code), VALIDITY(enter_private_code_offline)}) {
+    for (const Method& v : {METHOD(enter_private_code), METHOD(enter_private_code_offline)}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(calc.definition(v.id)->name() + " at level " + std::to_string(c.level));
             host.values["trans1_status_access"] = CDDCommonVariant(c.level);
@@ -237,27 +181,20 @@ TEST_F(AccessAndPrivateCodeTest, ThePrivateCodeDefinitionsFromTheMenusNeedCustom
 TEST_F(AccessAndPrivateCodeTest, TheOtherMembersAreAlwaysValidWithoutReading)
 {
     host.values["trans1_status_access"] = CDDCommonVariant(0);
-    for (const ValidityOf& v : {VALIDITY(enter_private_code_PEA), VALIDITY(enter_access_code_PEA),
-                                VALIDITY(enter_access_code), VALIDITY(enter_access_code_offline),
-                                VALIDITY(meth_pre_read_status_access)}) {
+    for (const Method& v : {METHOD(enter_private_code_PEA), METHOD(enter_access_code_PEA), METHOD(enter_access_code),
+                            METHOD(enter_access_code_offline), METHOD(meth_pre_read_status_access)}) {
         auto method = object(v.id);
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*v.validity)(0, method.get())) << calc.definition(v.id)->name();
-        EXPECT_EQ(host.storeCalls, storeCalls);
+        expectAlwaysValid(*method, v.validity);
     }
 }
-
-#undef VALIDITY
 
 TEST_F(AccessAndPrivateCodeTest, Attributes)
 {
     struct Case {
-        std::int32_t id;
-        Callback callback;
+        Method method;
         const char* label;
         enumDDAccessType access;
     };
-#define METHOD(name) item::name, &CAttributeCalculation::calc_##name
     const Case cases[] = {
         {METHOD(enter_private_code_PEA), "", ACCESS_OFFLINE},
         {METHOD(enter_access_code), "Set access code", ACCESS_ONLINE},
@@ -266,22 +203,11 @@ TEST_F(AccessAndPrivateCodeTest, Attributes)
         {METHOD(enter_private_code_offline), "Set private code", ACCESS_OFFLINE},
         {METHOD(meth_pre_read_status_access), "", ACCESS_ONLINE},
     };
-#undef METHOD
     host.values["trans1_status_access"] = CDDCommonVariant(1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(calc.definition(c.id)->name());
-        auto object = this->object(c.id);
-        EXPECT_EQ((calc.*c.callback)(0, object.get()), object.get());
-        const auto& method = static_cast<CDDMethod&>(*object);
-        ASSERT_TRUE(method.label().has_value());
-        EXPECT_EQ(method.label()->str(), c.label);
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{14});
-        EXPECT_EQ(method.access(), c.access);
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, object.get()));
-        EXPECT_TRUE(method.attributesAvailable());
+        auto object = this->object(c.method.id);
+        expectAttributes(*object, c.method.calc, c.label, 14, c.access);
     }
 }
-
-#undef BODY
 
 } // namespace

@@ -1,11 +1,6 @@
 // The bus unit methods: the confirmed request in the dataset, the offline copy of unit and range
 // into the first analog input block, and the online command with its two read-backs.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <memory>
 #include <string>
@@ -13,60 +8,9 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Run = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using ValidityFn = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace methodtest;
 
-struct Method {
-    std::int32_t id;
-    const char* name;
-    Run run;
-    Callback calc;
-    ValidityFn validity;
-};
-#define METHOD(name)                                                                                  \
-    Method{item::name, #name, &CAttributeCalculation::run_##name, &CAttributeCalculation::calc_##name, \
-           &CAttributeCalculation::validity_##name}
-
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new RecordingEnvironment(script); }
-};
-
-class BusUnitsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    int run(const Method& method, bool suppressAbort = false)
-    {
-        auto obj = object(method.id);
-        return (calc.*method.run)(0, obj.get(), 0, suppressAbort, &host);
-    }
-
-    // The calls between beginMethod and getMethodStatus.
-    Calls statements() const
-    {
-        const Calls& all = host.script.calls;
-        EXPECT_GE(all.size(), 3u);
-        EXPECT_EQ(all[all.size() - 2], "getMethodStatus");
-        EXPECT_EQ(all.back(), "~CMethodEnvironment");
-        return all.size() < 3 ? Calls{} : Calls(all.begin() + 1, all.end() - 2);
-    }
-
-    MethodHost host;
-    CAttributeCalculation calc;
-};
+class BusUnitsTest : public MethodTest {};
 
 const char* const kApply = "acknowledge(Apply the unit!  |de|Übernehmen Sie die Einheit, \nindem Sie 'OK' drücken!)";
 
@@ -85,18 +29,8 @@ TEST_F(BusUnitsTest, AttributesAndValidity)
     };
     for (const Row& row : rows) {
         auto obj = object(row.method.id);
-        EXPECT_EQ((calc.*row.method.calc)(0, obj.get()), obj.get());
-        const auto& method = static_cast<const CDDMethod&>(*obj);
-        ASSERT_TRUE(method.label().has_value()) << row.method.name;
-        EXPECT_EQ(method.label()->str(), row.label) << row.method.name;
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{14}) << row.method.name;
-        EXPECT_EQ(method.access(), row.access) << row.method.name;
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, obj.get())) << row.method.name;
-        EXPECT_TRUE(obj->attributesAvailable()) << row.method.name;
-
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*row.method.validity)(0, obj.get())) << row.method.name;
-        EXPECT_EQ(host.storeCalls, storeCalls) << row.method.name;
+        expectAttributes(*obj, row.method.calc, row.label, 14, row.access);
+        expectAlwaysValid(*obj, row.method.validity);
     }
 }
 
@@ -116,7 +50,7 @@ TEST_F(BusUnitsTest, TheProcedureAsksFirstAndMarksTheRequest)
     host.script = {};
     host.script.abortFrom = 0;
     EXPECT_EQ(run(METHOD(meth_set_unit_to_bus)), -2);
-    EXPECT_EQ(statements(),
+    EXPECT_EQ(statements,
               (Calls{"putLocalVariables", kApply, "isAbortPending", "abortOnError(0)", "putMethodStatus(-2)"}));
     EXPECT_EQ(host.script.values.count("phys_pa_set_unit_to_bus"), 0u);
 }
@@ -131,11 +65,11 @@ TEST_F(BusUnitsTest, OfflineTheUnitAndRangeAreCopied)
     host.script.values["func1_AI_out_upper_range_value"] = 5.0;
     host.script.abortFrom = 0;   // nothing in the body can be aborted
     run(METHOD(set_unit_to_bus_offline_post_edit));
-    EXPECT_EQ(statements(), (Calls{"getIntValue(trans1_volume_flow_unit)", "putIntValue(func1_AI_out_unit, 1351)",
-                                   "getFloatValue(func1_AI_pv_lower_range_value)",
-                                   "putFloatValue(func1_AI_out_lower_range_value, 0.000000)",
-                                   "getFloatValue(func1_AI_pv_upper_range_value)",
-                                   "putFloatValue(func1_AI_out_upper_range_value, 100.000000)", "saveValues"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(trans1_volume_flow_unit)", "putIntValue(func1_AI_out_unit, 1351)",
+                                 "getFloatValue(func1_AI_pv_lower_range_value)",
+                                 "putFloatValue(func1_AI_out_lower_range_value, 0.000000)",
+                                 "getFloatValue(func1_AI_pv_upper_range_value)",
+                                 "putFloatValue(func1_AI_out_upper_range_value, 100.000000)", "saveValues"}));
     EXPECT_EQ(host.script.values["func1_AI_out_unit"], 1351);
     EXPECT_EQ(host.script.values["func1_AI_out_lower_range_value"], 0.0);
     EXPECT_EQ(host.script.values["func1_AI_out_upper_range_value"], 100.0);
@@ -147,7 +81,7 @@ TEST_F(BusUnitsTest, OnlineTheWriteGoesFirstThenUnitThenRange)
                     "readCommand(read_func1_AI_out_scale_2)",       "isAbortPending",
                     "readCommand(read_func1_AI_out_scale)",         "isAbortPending"};
     run(METHOD(set_unit_to_bus_online_post_edit));
-    EXPECT_EQ(statements(), all);
+    EXPECT_EQ(statements, all);
 
     for (int abortFrom : {0, 1, 2}) {
         SCOPED_TRACE(abortFrom);
@@ -157,13 +91,13 @@ TEST_F(BusUnitsTest, OnlineTheWriteGoesFirstThenUnitThenRange)
         Calls expected(all.begin(), all.begin() + 2 * (abortFrom + 1));
         expected.push_back("abortOnError(0)");
         expected.push_back("putMethodStatus(-2)");
-        EXPECT_EQ(statements(), expected);
+        EXPECT_EQ(statements, expected);
     }
 
     host.script = {};
     host.script.abortFrom = 0;
     EXPECT_EQ(run(METHOD(set_unit_to_bus_online_post_edit), true), 0);
-    EXPECT_EQ(statements(), all);
+    EXPECT_EQ(statements, all);
 }
 
 } // namespace

@@ -1,102 +1,16 @@
 // The actions around the parameter transfers: access level around a read, write locking around a
 // write, the ident-number checks that stop a write, and the helpers.
-#include "MethodRun.h"
+#include "MethodTest.h"
 
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Run = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using ValidityFn = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace methodtest;
 
-struct Method {
-    std::int32_t id;
-    const char* name;
-    Run run;
-    Callback calc;
-    ValidityFn validity;
-};
-#define METHOD(name)                                                                                  \
-    Method{item::name, #name, &CAttributeCalculation::run_##name, &CAttributeCalculation::calc_##name, \
-           &CAttributeCalculation::validity_##name}
-
-// An environment whose read commands deliver the device's values into the dataset.
-class DeviceEnvironment : public RecordingEnvironment {
-public:
-    using Device = std::map<std::string, std::map<std::string, double>>;   // command -> delivered values
-    DeviceEnvironment(Script& script, const Device& device)
-        : RecordingEnvironment(script), m_script(script), m_device(device)
-    {
-    }
-    int readCommand(const CStrPP& name) override
-    {
-        const int result = RecordingEnvironment::readCommand(name);
-        if (auto it = m_device.find(name.str()); it != m_device.end())
-            for (const auto& [variable, value] : it->second)
-                m_script.values[variable] = value;
-        return result;
-    }
-
-private:
-    Script& m_script;
-    const Device& m_device;
-};
-
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    DeviceEnvironment::Device device;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new DeviceEnvironment(script, device); }
-};
-
-class DownloadUploadTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    // Runs the method with the dataset as it stands; the calls start anew.
-    int run(const Method& method, bool suppressAbort = false)
-    {
-        host.script.calls.clear();
-        host.script.handOvers.clear();
-        auto obj = object(method.id);
-        return (calc.*method.run)(0, obj.get(), 0, suppressAbort, &host);
-    }
-
-    // The calls between beginMethod and getMethodStatus.
-    Calls statements() const
-    {
-        const Calls& all = host.script.calls;
-        EXPECT_GE(all.size(), 3u);
-        EXPECT_EQ(all[all.size() - 2], "getMethodStatus");
-        EXPECT_EQ(all.back(), "~CMethodEnvironment");
-        return all.size() < 3 ? Calls{} : Calls(all.begin() + 1, all.end() - 2);
-    }
-
-    void set(const char* name, int value) { host.script.values[name] = value; }
-    int value(const char* name) { return static_cast<int>(host.script.values[name]); }
-
-    MethodHost host;
-    CAttributeCalculation calc;
-};
+class DownloadUploadTest : public MethodTest {};
 
 const char* const kIdentNumberChanged =
     "abortWithMessage(A parameter value controlling the 'Ident Number' was changed by the user.  Downloading this "
@@ -132,18 +46,8 @@ TEST_F(DownloadUploadTest, AttributesAndValidity)
     };
     for (const Row& row : rows) {
         auto obj = object(row.method.id);
-        EXPECT_EQ((calc.*row.method.calc)(0, obj.get()), obj.get());
-        const auto& method = static_cast<const CDDMethod&>(*obj);
-        ASSERT_TRUE(method.label().has_value()) << row.method.name;
-        EXPECT_EQ(method.label()->str(), "") << row.method.name;
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{row.flag}) << row.method.name;
-        EXPECT_EQ(method.access(), row.access) << row.method.name;
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, obj.get())) << row.method.name;
-        EXPECT_TRUE(obj->attributesAvailable()) << row.method.name;
-
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*row.method.validity)(0, obj.get())) << row.method.name;
-        EXPECT_EQ(host.storeCalls, storeCalls) << row.method.name;
+        expectAttributes(*obj, row.method.calc, "", row.flag, row.access);
+        expectAlwaysValid(*obj, row.method.validity);
     }
 }
 
@@ -151,13 +55,13 @@ TEST_F(DownloadUploadTest, TheAccessLevelIsServiceDuringARead)
 {
     set("trans1_status_access", 1);
     run(METHOD(pre_read_download_variables_lock));
-    EXPECT_EQ(statements(), (Calls{"getIntValue(trans1_status_access)", "putIntValue(trans1_status_access_backup, 1)",
-                                   "putIntValue(trans1_status_access, 2)", "saveValues"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(trans1_status_access)", "putIntValue(trans1_status_access_backup, 1)",
+                                 "putIntValue(trans1_status_access, 2)", "saveValues"}));
     EXPECT_EQ(value("trans1_status_access"), 2);
 
     run(METHOD(post_read_download_variables_lock));
-    EXPECT_EQ(statements(), (Calls{"getIntValue(trans1_status_access_backup)", "putIntValue(trans1_status_access, 1)",
-                                   "saveValues"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(trans1_status_access_backup)", "putIntValue(trans1_status_access, 1)",
+                                 "saveValues"}));
     EXPECT_EQ(value("trans1_status_access"), 1);
     EXPECT_EQ(value("trans1_status_access_backup"), 1);
 }
@@ -171,7 +75,7 @@ TEST_F(DownloadUploadTest, TheIdentificationIsReadBeforeTheList)
     run(METHOD(pre_read_download_variables));
     Calls expected = reads;
     expected.push_back("saveValues");
-    EXPECT_EQ(statements(), expected);
+    EXPECT_EQ(statements, expected);
 
     // An abort after the second read: no further read, nothing saved.
     host.script.abortFrom = 1;
@@ -179,7 +83,7 @@ TEST_F(DownloadUploadTest, TheIdentificationIsReadBeforeTheList)
     expected.assign(reads.begin(), reads.begin() + 4);
     expected.push_back("abortOnError(0)");
     expected.push_back("putMethodStatus(-2)");
-    EXPECT_EQ(statements(), expected);
+    EXPECT_EQ(statements, expected);
 }
 
 TEST_F(DownloadUploadTest, TheIdentNumberIsRemembered)
@@ -187,8 +91,8 @@ TEST_F(DownloadUploadTest, TheIdentNumberIsRemembered)
     set("phys_ident_number", 0);
     set("phys_ident_number_LOCAL", 1);
     run(METHOD(method_phys_ident_number_remember));
-    EXPECT_EQ(statements(), (Calls{"getIntValue(phys_ident_number)", "putIntValue(phys_ident_number_LOCAL, 0)",
-                                   "saveValues"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(phys_ident_number)", "putIntValue(phys_ident_number_LOCAL, 0)",
+                                 "saveValues"}));
     EXPECT_EQ(value("phys_ident_number_LOCAL"), 0);
 }
 
@@ -197,20 +101,20 @@ TEST_F(DownloadUploadTest, WriteLockingIsOffDuringAWriteAndRestoredAfter)
     set("phys_write_locking_DIAGNOSTIC", 0);
     set("phys_write_locking", 0);
     run(METHOD(meth_pre_write_lock));
-    EXPECT_EQ(statements(), (Calls{"getIntValue(phys_write_locking_DIAGNOSTIC)",
-                                   "putIntValue(phys_write_locking_BACKUP, 0)", "putIntValue(phys_write_locking, 2457)",
-                                   "writeCommand(write_phys_write_locking)", "isAbortPending", "saveValues"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(phys_write_locking_DIAGNOSTIC)",
+                                 "putIntValue(phys_write_locking_BACKUP, 0)", "putIntValue(phys_write_locking, 2457)",
+                                 "writeCommand(write_phys_write_locking)", "isAbortPending", "saveValues"}));
     EXPECT_EQ(value("phys_write_locking"), 2457);
 
     run(METHOD(meth_post_write_lock));
-    EXPECT_EQ(statements(), (Calls{"getIntValue(phys_write_locking_BACKUP)", "putIntValue(phys_write_locking, 0)",
-                                   "writeCommand(write_phys_write_locking)", "isAbortPending"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(phys_write_locking_BACKUP)", "putIntValue(phys_write_locking, 0)",
+                                 "writeCommand(write_phys_write_locking)", "isAbortPending"}));
     EXPECT_EQ(value("phys_write_locking"), 0);
 
     // An abort after the unlocking write: nothing saved, the device stays unlocked.
     host.script.abortFrom = 0;
     EXPECT_EQ(run(METHOD(meth_pre_write_lock)), -2);
-    const Calls calls = statements();
+    const Calls calls = statements;
     EXPECT_EQ(Calls(calls.end() - 3, calls.end()), (Calls{"isAbortPending", "abortOnError(0)", "putMethodStatus(-2)"}));
     EXPECT_EQ(value("phys_write_locking"), 2457);
 }
@@ -221,7 +125,7 @@ TEST_F(DownloadUploadTest, AChangedIdentNumberStopsTheWrite)
     set("phys_ident_number_DIAGNOSTIC", 1);
     host.script.status = 6;
     EXPECT_EQ(run(METHOD(method_WriteToDevice_PRE_WRITE)), 6);
-    EXPECT_EQ(statements(),
+    EXPECT_EQ(statements,
               (Calls{"getIntValue(phys_ident_number_LOCAL)", "getIntValue(phys_ident_number_DIAGNOSTIC)"}));
 
     // The early exit does not depend on suppressAbort.
@@ -229,17 +133,17 @@ TEST_F(DownloadUploadTest, AChangedIdentNumberStopsTheWrite)
         SCOPED_TRACE(suppressAbort);
         set("phys_ident_number_LOCAL", 0);
         EXPECT_EQ(run(METHOD(method_WriteToDevice_PRE_WRITE), suppressAbort), -2);
-        EXPECT_EQ(statements(), (Calls{"getIntValue(phys_ident_number_LOCAL)",
-                                       "getIntValue(phys_ident_number_DIAGNOSTIC)",
-                                       "addAbortMethod(method_write_phys_ident_number)", kIdentNumberChanged,
-                                       "putMethodStatus(-2)"}));
+        EXPECT_EQ(statements, (Calls{"getIntValue(phys_ident_number_LOCAL)",
+                                     "getIntValue(phys_ident_number_DIAGNOSTIC)",
+                                     "addAbortMethod(method_write_phys_ident_number)", kIdentNumberChanged,
+                                     "putMethodStatus(-2)"}));
     }
 
     // The abort method then writes the dataset's selector.
     set("phys_ident_number", 1);
     run(METHOD(method_write_phys_ident_number));
-    EXPECT_EQ(statements(), (Calls{"getIntValue(phys_ident_number_LOCAL)", "putIntValue(phys_ident_number, 0)",
-                                   "writeCommand(write_phys_ident_number)", "isAbortPending"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(phys_ident_number_LOCAL)", "putIntValue(phys_ident_number, 0)",
+                                 "writeCommand(write_phys_ident_number)", "isAbortPending"}));
     EXPECT_EQ(value("phys_ident_number"), 0);
 }
 
@@ -247,7 +151,7 @@ TEST_F(DownloadUploadTest, TheAbortMessageIsShown)
 {
     set("local_abort", 0);
     run(METHOD(meth_abort));
-    EXPECT_EQ(statements(),
+    EXPECT_EQ(statements,
               (Calls{"putIntValue(local_abort, 1)", "putLocalVariables",
                      "acknowledge(Process was aborted,\nsettings are possibly not completed.   |de|Vorgang wurde "
                      "abgebrochen,\nEinstellungen sind möglicherweise nicht   vollständig.   |fr|Le procédé a "
@@ -282,8 +186,8 @@ TEST_F(DownloadUploadTest, TheDatasetIsCheckedAgainstTheDeviceBeforeAWrite)
             host.script.status = 8;
             set("phys_measid", c.datasetMeasid);
             set("phys_ident_number", c.datasetIdent);
-            host.device = {{"read_phys_measid", {{"phys_measid", c.deviceMeasid}}},
-                           {"read_phys_ident_number", {{"phys_ident_number", c.deviceIdent}}}};
+            host.device.onRead = {{"read_phys_measid", {{"phys_measid", c.deviceMeasid}}},
+                                  {"read_phys_ident_number", {{"phys_ident_number", c.deviceIdent}}}};
             const bool equal = c.datasetMeasid == c.deviceMeasid && c.datasetIdent == c.deviceIdent;
             EXPECT_EQ(run(METHOD(pre_write_upload_variables), suppressAbort), equal ? 8 : -2);
             Calls expected = reads;
@@ -307,7 +211,7 @@ TEST_F(DownloadUploadTest, TheDatasetIsCheckedAgainstTheDeviceBeforeAWrite)
                                    "i_trans1_status_access=int:0"};
                 EXPECT_EQ(host.script.handOvers, std::vector<Calls>{locals});
             }
-            EXPECT_EQ(statements(), expected);
+            EXPECT_EQ(statements, expected);
             // A mismatch puts the dataset's values back.
             EXPECT_EQ(value("phys_measid"), c.datasetMeasid);
             EXPECT_EQ(value("phys_ident_number"), c.datasetIdent);
@@ -318,9 +222,9 @@ TEST_F(DownloadUploadTest, TheDatasetIsCheckedAgainstTheDeviceBeforeAWrite)
     host.script = {};
     host.script.abortFrom = 0;
     EXPECT_EQ(run(METHOD(pre_write_upload_variables)), -2);
-    EXPECT_EQ(statements(), (Calls{"getIntValue(phys_ident_number)", "getIntValue(phys_measid)",
-                                   "readCommand(read_phys_ident_number)", "isAbortPending", "abortOnError(0)",
-                                   "putMethodStatus(-2)"}));
+    EXPECT_EQ(statements, (Calls{"getIntValue(phys_ident_number)", "getIntValue(phys_measid)",
+                                 "readCommand(read_phys_ident_number)", "isAbortPending", "abortOnError(0)",
+                                 "putMethodStatus(-2)"}));
 }
 
 } // namespace

@@ -2,46 +2,30 @@
 // and what is left when the host fails.
 #include "MethodRun.h"
 
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using namespace methodtest;
 
-// A host whose method environments record into one script.
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    bool noEnvironment = false;
-    CMethodEnvironment* createMethodEnvironment(Context) override
-    {
-        return noEnvironment ? nullptr : new RecordingEnvironment(script);
-    }
-};
-
-class MethodRunTest : public ::testing::Test {
+class MethodRunTest : public MethodTest {
 protected:
     void SetUp() override
     {
-        calc.attachHost(&host);
-        calc.buildModel();
-        method.reset(ddCreateObject(*calc.definition(item::enter_access_code)));
+        MethodTest::SetUp();
+        method = object(item::enter_access_code);
     }
 
+    // Runs a frame around `body` on the method object with the argument 7.
     int run(bool suppressAbort, const std::function<void(MethodRun&)>& body)
     {
         MethodRun m(calc, 0, method.get(), 7, suppressAbort, &host);
         return m.run([&] { body(m); });
     }
 
-    MethodHost host;
-    CAttributeCalculation calc;
     std::unique_ptr<CDDObject> method;
 };
 

@@ -1,107 +1,35 @@
 // The parameter check methods: the low-flow cut-off write, the alarm hysteresis check of both
 // analog input blocks (single-precision arithmetic, NaN counted as invalid), the status limit
 // clearing of the second analog input block and the nominal diameter replacement.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Run = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using ValidityFn = bool (CAttributeCalculation::*)(Context, CDDObject*);
-
-struct Method {
-    std::int32_t id;
-    const char* name;
-    Run run;
-    Callback calc;
-    ValidityFn validity;
-};
-#define METHOD(name)                                                                                  \
-    Method{item::name, #name, &CAttributeCalculation::run_##name, &CAttributeCalculation::calc_##name, \
-           &CAttributeCalculation::validity_##name}
+using namespace methodtest;
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// An environment that answers variable ids from a table.
-class IdEnvironment : public RecordingEnvironment {
-public:
-    IdEnvironment(Script& script, const std::map<std::string, std::int32_t>& ids)
-        : RecordingEnvironment(script), m_ids(ids)
-    {
-    }
-    std::int32_t getVariableId(const CStrPP& name) override
-    {
-        RecordingEnvironment::getVariableId(name);
-        auto it = m_ids.find(name.str());
-        return it == m_ids.end() ? 0 : it->second;
-    }
-
-private:
-    const std::map<std::string, std::int32_t>& m_ids;
-};
-
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    std::map<std::string, std::int32_t> ids;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new IdEnvironment(script, ids); }
-};
-
-class ParameterChecksTest : public ::testing::Test {
+class ParameterChecksTest : public MethodTest {
 protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
+    // Runs as MethodTest::run does; in `statements` a float assignment stands without its value.
     int run(const Method& method, bool suppressAbort = false)
     {
-        auto obj = object(method.id);
-        return (calc.*method.run)(0, obj.get(), 0, suppressAbort, &host);
-    }
-
-    // The calls between beginMethod and getMethodStatus, a float assignment without its value.
-    Calls statements() const
-    {
-        const Calls& all = host.script.calls;
-        EXPECT_GE(all.size(), 3u);
-        EXPECT_EQ(all.front().rfind("beginMethod(", 0), 0u);
-        EXPECT_EQ(all[all.size() - 2], "getMethodStatus");
-        EXPECT_EQ(all.back(), "~CMethodEnvironment");
-        Calls out;
-        for (std::size_t i = 1; i + 2 < all.size(); ++i) {
-            std::string call = all[i];
+        const int status = MethodTest::run(method, suppressAbort);
+        for (std::string& call : statements)
             if (call.rfind("putFloatValue(", 0) == 0)
                 call = call.substr(0, call.find(", ")) + ")";
-            out.push_back(call);
-        }
-        return out;
+        return status;
     }
 
+    // The dataset's value of a variable, as a float.
     float value(const char* name) { return static_cast<float>(host.script.values[name]); }
-
-    MethodHost host;
-    CAttributeCalculation calc;
 };
 
 const char* const kHysteresisText =
@@ -128,19 +56,9 @@ TEST_F(ParameterChecksTest, AttributesAndValidity)
     };
     for (const Row& row : rows) {
         auto obj = object(row.method.id);
-        EXPECT_EQ((calc.*row.method.calc)(0, obj.get()), obj.get());
-        const auto& method = static_cast<const CDDMethod&>(*obj);
-        ASSERT_TRUE(method.label().has_value()) << row.method.name;
-        EXPECT_EQ(method.label()->str(), row.label) << row.method.name;
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{row.flag}) << row.method.name;
-        EXPECT_EQ(method.access(), row.access) << row.method.name;
         // The validity comes through the calculation object's dispatch.
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, obj.get())) << row.method.name;
-        EXPECT_TRUE(obj->attributesAvailable()) << row.method.name;
-
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*row.method.validity)(0, obj.get())) << row.method.name;
-        EXPECT_EQ(host.storeCalls, storeCalls) << row.method.name;
+        expectAttributes(*obj, row.method.calc, row.label, row.flag, row.access);
+        expectAlwaysValid(*obj, row.method.validity);
     }
 }
 
@@ -162,7 +80,7 @@ TEST_F(ParameterChecksTest, LowFlowCutoffIsWrittenUnchangedEveryTime)
     host.script = {};
     host.script.abortFrom = 0;
     EXPECT_EQ(run(METHOD(meth_update_trans1_assign_low_flow_cutoff)), -2);
-    EXPECT_EQ(statements(),
+    EXPECT_EQ(statements,
               (Calls{"getFloatValue(trans1_assign_low_flow_cutoff)", "putFloatValue(trans1_assign_low_flow_cutoff)",
                      "saveValues", "writeCommand(write_trans1_assign_low_flow_cutoff)", "isAbortPending",
                      "abortOnError(0)", "putMethodStatus(-2)"}));
@@ -229,14 +147,14 @@ TEST_F(ParameterChecksTest, AlarmHysteresisIsReplacedByFivePercentOfTheSpan)
                 EXPECT_EQ(value(b.hyst), c.hyst);
             }
             expected.push_back("saveValues");
-            EXPECT_EQ(statements(), expected);
+            EXPECT_EQ(statements, expected);
         }
     }
 }
 
 TEST_F(ParameterChecksTest, AlarmHysteresisHandsItsLocalsOverBeforeTheMessage)
 {
-    host.ids = {{"func5_AI_alarm_hys", 1231}, {"func5_AI_out_unit", 1791}};
+    host.script.ids = {{"func5_AI_alarm_hys", 1231}, {"func5_AI_out_unit", 1791}};
     host.script.values["func5_AI_hi_hi_lim"] = 10.0;
     host.script.values["func5_AI_lo_lo_lim"] = -10.0;
     host.script.values["func5_AI_alarm_hys"] = 25.0;
@@ -256,7 +174,7 @@ TEST_F(ParameterChecksTest, AnAbortedHysteresisCheckKeepsTheNewValueUnsaved)
         host.script.values["func1_AI_alarm_hys"] = 200.0;
         host.script.abortFrom = abortFrom;
         EXPECT_EQ(run(METHOD(method_check_func1_AI_alarm_hys)), -2);
-        const Calls calls = statements();
+        const Calls calls = statements;
         EXPECT_EQ(value("func1_AI_alarm_hys"), 5.0f);
         ASSERT_GE(calls.size(), 2u);
         EXPECT_EQ(Calls(calls.end() - 3, calls.end()),
@@ -271,7 +189,7 @@ TEST_F(ParameterChecksTest, AnAbortedHysteresisCheckKeepsTheNewValueUnsaved)
     host.script.abortFrom = 0;
     host.script.status = 1;
     EXPECT_EQ(run(METHOD(method_check_func1_AI_alarm_hys), true), 1);
-    EXPECT_EQ(statements().back(), "saveValues");
+    EXPECT_EQ(statements.back(), "saveValues");
     EXPECT_EQ(value("func1_AI_alarm_hys"), 0.0f);
 }
 
@@ -305,7 +223,7 @@ TEST_F(ParameterChecksTest, StatusLimitsAreClearedOnlyInTheSecondAnalogInput)
         if (c.clearsOut)
             expected.push_back("putIntValue(func5_AI_out_status_limit, 0)");
         expected.push_back("saveValues");
-        EXPECT_EQ(statements(), expected);
+        EXPECT_EQ(statements, expected);
         EXPECT_EQ(host.script.values["func5_AI_simulate_status_limit"], c.clearsSimulate ? 0 : 1);
         EXPECT_EQ(host.script.values["func5_AI_out_status_limit"], c.clearsOut ? 0 : 2);
     }
@@ -330,7 +248,7 @@ TEST_F(ParameterChecksTest, NominalDiameterCodesAreReplaced)
         if (c.replacement)
             expected.push_back("putIntValue(trans1_nominal_diameter, " + std::to_string(c.replacement) + ")");
         expected.push_back("saveValues");
-        EXPECT_EQ(statements(), expected);
+        EXPECT_EQ(statements, expected);
         EXPECT_EQ(host.script.values["trans1_nominal_diameter"], c.replacement ? c.replacement : c.diameter);
     }
 }

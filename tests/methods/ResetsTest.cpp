@@ -1,11 +1,6 @@
 // The system reset and the factory resets: what is assigned, written and saved, what the user is
 // asked with which locals, and where an abort leaves the values.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <memory>
 #include <string>
@@ -13,54 +8,9 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Body = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace methodtest;
 
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new RecordingEnvironment(script); }
-};
-
-class ResetsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    // Runs a body; returns its status and leaves the calls between the frame's begin and end in
-    // `statements`.
-    int run(std::int32_t id, Body body, bool suppressAbort = false)
-    {
-        auto method = object(id);
-        host.script.calls.clear();
-        const int status = (calc.*body)(0, method.get(), 0, suppressAbort, &host);
-        const Calls& calls = host.script.calls;
-        statements.clear();
-        EXPECT_GE(calls.size(), 3u);
-        if (calls.size() >= 3) {
-            EXPECT_EQ(calls.front(), "beginMethod(" + calc.definition(id)->name() + ", 0)");
-            EXPECT_EQ(calls.back(), "~CMethodEnvironment");
-            statements.assign(calls.begin() + 1, calls.end() - 2);
-        }
-        return status;
-    }
-
-    MethodHost host;
-    CAttributeCalculation calc;
-    Calls statements;
-};
-
-#define BODY(name) item::name, &CAttributeCalculation::run_##name
+class ResetsTest : public MethodTest {};
 
 const std::string kFactoryReset = "Factory Reset  |de|R\xFC"
                                   "cksetzen in Auslieferzustand  |fr|Remise \xE0 l'\xE9tat de livraison  "
@@ -189,12 +139,9 @@ TEST_F(ResetsTest, WithSuppressAbortAFactoryResetRunsToItsEnd)
 TEST_F(ResetsTest, Attributes)
 {
     struct Case {
-        std::int32_t id;
-        Callback callback;
-        Validity validity;
+        Method method;
         std::string label;
     };
-#define METHOD(name) item::name, &CAttributeCalculation::calc_##name, &CAttributeCalculation::validity_##name
     const Case cases[] = {
         {METHOD(trans1_system_reset_post_edit), ""},
         {METHOD(method_phys_factory_reset_params), kFactoryReset},
@@ -210,22 +157,10 @@ TEST_F(ResetsTest, Attributes)
          "cifique \xE0 l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (espec\xED"
          "f. aparato)"},
     };
-#undef METHOD
     for (const Case& c : cases) {
-        SCOPED_TRACE(calc.definition(c.id)->name());
-        auto object = this->object(c.id);
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*c.validity)(0, object.get()));
-        EXPECT_EQ(host.storeCalls, storeCalls);
-
-        EXPECT_EQ((calc.*c.callback)(0, object.get()), object.get());
-        const auto& method = static_cast<CDDMethod&>(*object);
-        ASSERT_TRUE(method.label().has_value());
-        EXPECT_EQ(method.label()->str(), c.label);
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{14});
-        EXPECT_EQ(method.access(), ACCESS_ONLINE);
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, object.get()));
-        EXPECT_TRUE(method.attributesAvailable());
+        auto object = this->object(c.method.id);
+        expectAlwaysValid(*object, c.method.validity);
+        expectAttributes(*object, c.method.calc, c.label, 14, ACCESS_ONLINE);
     }
 }
 
@@ -237,7 +172,5 @@ TEST_F(ResetsTest, TheExecuteWrapperRunsTheBody)
     EXPECT_EQ(host.script.calls.front(), "beginMethod(method_phys_factory_reset_address, 5)");
     EXPECT_EQ(host.script.values["phys_factory_reset"], 2712);
 }
-
-#undef BODY
 
 } // namespace

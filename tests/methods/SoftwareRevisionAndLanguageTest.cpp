@@ -1,13 +1,7 @@
 // The numeric software revision, the amplifier revision number and the language adaptation.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,83 +9,10 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Body = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace methodtest;
 
-// An environment whose read commands can bring new device values, and which can keep the stored
-// amplifier revision number whatever the method assigns to it.
-class DeviceEnvironment : public RecordingEnvironment {
-public:
-    struct Device {
-        std::map<std::string, std::pair<std::string, double>> onRead;   // command -> variable, value
-        std::optional<double> heldRevision;
-    };
-    DeviceEnvironment(Script& script, const Device& device)
-        : RecordingEnvironment(script), m_script(script), m_device(device)
-    {
-    }
-
-    int readCommand(const CStrPP& name) override
-    {
-        const int result = RecordingEnvironment::readCommand(name);
-        if (auto it = m_device.onRead.find(name.str()); it != m_device.onRead.end())
-            m_script.values[it->second.first] = it->second.second;
-        return result;
-    }
-    bool putIntValue(const CStrPP& name, int value) override
-    {
-        RecordingEnvironment::putIntValue(name, value);
-        if (name.str() != "phys_sw_rev_amp_As_Integer" || !m_device.heldRevision)
-            return true;
-        m_script.values[name.str()] = *m_device.heldRevision;
-        return false;
-    }
-
-private:
-    Script& m_script;
-    const Device& m_device;
-};
-
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    DeviceEnvironment::Device device;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new DeviceEnvironment(script, device); }
-};
-
-class SoftwareRevisionAndLanguageTest : public ::testing::Test {
+class SoftwareRevisionAndLanguageTest : public MethodTest {
 protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    // Runs a body; returns its status and leaves the calls between the frame's begin and end in
-    // `statements`.
-    int run(std::int32_t id, Body body, bool suppressAbort = false)
-    {
-        auto method = object(id);
-        host.script.calls.clear();
-        const int status = (calc.*body)(0, method.get(), 0, suppressAbort, &host);
-        const Calls& calls = host.script.calls;
-        statements.clear();
-        EXPECT_GE(calls.size(), 3u);
-        if (calls.size() >= 3) {
-            EXPECT_EQ(calls.front(), "beginMethod(" + calc.definition(id)->name() + ", 0)");
-            EXPECT_EQ(calls.back(), "~CMethodEnvironment");
-            statements.assign(calls.begin() + 1, calls.end() - 2);
-        }
-        return status;
-    }
-
     // The six characters of the physical block's software revision, one code each.
     void softwareRevision(const char (&text)[7])
     {
@@ -99,12 +20,15 @@ protected:
             host.script.values["phys_software_rev_00" + std::to_string(i)] = static_cast<unsigned char>(text[i]);
     }
 
-    MethodHost host;
-    CAttributeCalculation calc;
-    Calls statements;
+    // The amplifier revision number the device keeps whatever the method assigns to it; none: the
+    // device takes what is assigned.
+    void holdRevision(std::optional<double> revision)
+    {
+        host.device.held.clear();
+        if (revision)
+            host.device.held["phys_sw_rev_amp_As_Integer"] = *revision;
+    }
 };
-
-#define BODY(name) item::name, &CAttributeCalculation::run_##name
 
 TEST_F(SoftwareRevisionAndLanguageTest, TheNumericRevisionTestsEachCharacterAndTakesItsDigit)
 {
@@ -201,7 +125,7 @@ TEST_F(SoftwareRevisionAndLanguageTest, TheLanguageAdaptationSwapsNederlandsAndJ
         SCOPED_TRACE("language " + std::to_string(c.language) + ", variant " + std::to_string(c.variant) +
                      ", revision " + (c.storedRevision ? std::to_string(*c.storedRevision) : "assigned"));
         host.script = {};
-        host.device.heldRevision = c.storedRevision;
+        holdRevision(c.storedRevision);
         host.script.values = {{"phys_language", c.language}, {"phys_measid", c.variant}};
         run(BODY(method_phys_language_anpassen));
         EXPECT_EQ(host.script.values["phys_language"], c.languageAfter);
@@ -215,7 +139,7 @@ TEST_F(SoftwareRevisionAndLanguageTest, TheLanguageAdaptationSwapsNederlandsAndJ
 
 TEST_F(SoftwareRevisionAndLanguageTest, TheLanguageAdaptationDecidesOnTheValuesFromBeforeTheReads)
 {
-    host.device.onRead["read_phys_measid"] = {"phys_measid", 2};
+    host.device.onRead["read_phys_measid"] = {{"phys_measid", 2}};
     host.script.values = {{"phys_language", 5}, {"phys_measid", 1}};
     run(BODY(method_phys_language_anpassen));
     EXPECT_EQ(host.script.values["phys_measid"], 2);
@@ -241,35 +165,20 @@ TEST_F(SoftwareRevisionAndLanguageTest, AnAbortAfterEitherReadOfTheLanguageAdapt
 TEST_F(SoftwareRevisionAndLanguageTest, Attributes)
 {
     struct Case {
-        std::int32_t id;
-        Callback callback;
-        Validity validity;
+        Method method;
         const char* label;
         enumDDAccessType access;
     };
-#define METHOD(name) item::name, &CAttributeCalculation::calc_##name, &CAttributeCalculation::validity_##name
     const Case cases[] = {
         {METHOD(GetNumericSoftwareRevision), "GetNumericSoftwareRevision", ACCESS_ONLINE},
         {METHOD(method_check_if_phys_sw_rev_amp_is_higher_than_1_02_00), "", ACCESS_ONLINE},
         {METHOD(method_check_if_phys_sw_rev_amp_is_higher_than_1_02_00_without_new_reading), "", ACCESS_OFFLINE},
         {METHOD(method_phys_language_anpassen), "", ACCESS_ONLINE},
     };
-#undef METHOD
     for (const Case& c : cases) {
-        SCOPED_TRACE(calc.definition(c.id)->name());
-        auto object = this->object(c.id);
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*c.validity)(0, object.get()));
-        EXPECT_EQ(host.storeCalls, storeCalls);
-
-        EXPECT_EQ((calc.*c.callback)(0, object.get()), object.get());
-        const auto& method = static_cast<CDDMethod&>(*object);
-        ASSERT_TRUE(method.label().has_value());
-        EXPECT_EQ(method.label()->str(), c.label);
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{14});
-        EXPECT_EQ(method.access(), c.access);
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, object.get()));
-        EXPECT_TRUE(method.attributesAvailable());
+        auto object = this->object(c.method.id);
+        expectAlwaysValid(*object, c.method.validity);
+        expectAttributes(*object, c.method.calc, c.label, 14, c.access);
     }
 }
 
@@ -282,7 +191,5 @@ TEST_F(SoftwareRevisionAndLanguageTest, TheExecuteWrapperRunsTheBody)
               6);
     EXPECT_EQ(host.script.values["phys_sw_rev_amp_As_Integer"], 10200);
 }
-
-#undef BODY
 
 } // namespace

@@ -1,11 +1,6 @@
 // The synchronising methods: each form copies its source into its target, with or without a
 // save, and no body acts on a pending abort.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <memory>
 #include <string>
@@ -13,51 +8,9 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Body = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace methodtest;
 
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new RecordingEnvironment(script); }
-};
-
-class SynchronisingTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    // Runs a body and returns the calls between the frame's begin and end.
-    Calls statements(std::int32_t id, Body body, bool suppressAbort = false)
-    {
-        auto method = object(id);
-        host.script.calls.clear();
-        (calc.*body)(0, method.get(), 0, suppressAbort, &host);
-        const Calls& calls = host.script.calls;
-        EXPECT_GE(calls.size(), 3u);
-        if (calls.size() < 3)
-            return {};
-        EXPECT_EQ(calls.front(), "beginMethod(" + calc.definition(id)->name() + ", 0)");
-        EXPECT_EQ(calls[calls.size() - 2], "getMethodStatus");
-        EXPECT_EQ(calls.back(), "~CMethodEnvironment");
-        return Calls(calls.begin() + 1, calls.end() - 2);
-    }
-
-    MethodHost host;
-    CAttributeCalculation calc;
-};
-
-#define BODY(name) item::name, &CAttributeCalculation::run_##name
+class SynchronisingTest : public MethodTest {};
 
 // Every member with the calls its form makes: the action value 273; func channels 277; flow
 // directions 1; floats 1.5.
@@ -123,7 +76,8 @@ TEST_F(SynchronisingTest, EachMemberCopiesItsSourceIntoItsTarget)
                                    "trans1_zero_point_qx", "trans1_low_flow_cutoff", "trans1_calibration_factor",
                                    "trans1_zero_point", "trans1_k_factor"})
             host.script.values[factor] = 1.5;
-        EXPECT_EQ(statements(member.id, member.body), member.expected);
+        run(member.id, member.body);
+        EXPECT_EQ(statements, member.expected);
     }
 }
 
@@ -131,7 +85,7 @@ TEST_F(SynchronisingTest, AFloatArrivesUnchanged)
 {
     const float value = 0.1f;   // not exact in binary: any double step would show
     host.script.values["trans1_calibration_factor"] = value;
-    statements(BODY(method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor));
+    run(BODY(method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor));
     EXPECT_EQ(static_cast<float>(host.script.values["trans1_k_factor"]), value);
 }
 
@@ -142,8 +96,8 @@ TEST_F(SynchronisingTest, APendingAbortIsNeverActedOn)
         host.script.abortFrom = 0;
         host.script.status = 5;
         host.script.actionValue = 273;
-        EXPECT_EQ(statements(BODY(method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new), suppressAbort),
-                  (Calls{"getActionIntValue", "putIntValue(func3_TOT_channel_new, 273)", "saveValues"}));
+        run(BODY(method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new), suppressAbort);
+        EXPECT_EQ(statements, (Calls{"getActionIntValue", "putIntValue(func3_TOT_channel_new, 273)", "saveValues"}));
         auto method = object(item::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new);
         EXPECT_EQ(calc.run_method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new(0, method.get(), 0,
                                                                                              suppressAbort, &host),
@@ -168,40 +122,19 @@ TEST_F(SynchronisingTest, TheExecuteWrapperRunsTheBodyWithTheCalculationsHost)
 
 TEST_F(SynchronisingTest, AttributesAreTheEmptyLabelFlag14OfflineAndAlwaysValid)
 {
-    struct Case {
-        std::int32_t id;
-        Callback callback;
-        Validity validity;
-    };
-#define METHOD(name) Case{item::name, &CAttributeCalculation::calc_##name, &CAttributeCalculation::validity_##name}
-    for (const Case& c : {METHOD(method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new),
-                          METHOD(method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new),
-                          METHOD(method_float_sync_trans1_zero_point_qx_WITH_trans1_zero_point),
-                          METHOD(method_integer_sync__func4_TOT_channel_new_WITH_func4_TOT_channel)}) {
-#undef METHOD
-        SCOPED_TRACE(calc.definition(c.id)->name());
-        auto object = this->object(c.id);
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*c.validity)(0, object.get()));
-        EXPECT_EQ(host.storeCalls, storeCalls);   // nothing read
-
-        JournalScope scope;
-        EXPECT_EQ((calc.*c.callback)(0, object.get()), object.get());
-        const auto& method = static_cast<CDDMethod&>(*object);
-        ASSERT_TRUE(method.label().has_value());
-        EXPECT_EQ(method.label()->str(), "");
+    for (const Method& m : {METHOD(method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new),
+                            METHOD(method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new),
+                            METHOD(method_float_sync_trans1_zero_point_qx_WITH_trans1_zero_point),
+                            METHOD(method_integer_sync__func4_TOT_channel_new_WITH_func4_TOT_channel)}) {
+        auto object = this->object(m.id);
+        expectAlwaysValid(*object, m.validity);   // nothing read
+        // The validity is the dispatcher's answer for the method.
+        const Calls journal = expectAttributes(*object, m.calc, "", 14, ACCESS_OFFLINE);
         int labels = 0;
-        for (const std::string& call : scope.journal.calls())
+        for (const std::string& call : journal)
             labels += call.rfind("CDDMethod::putLabel(", 0) == 0;
         EXPECT_EQ(labels, 1);
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{14});
-        EXPECT_EQ(method.access(), ACCESS_OFFLINE);
-        // The validity is the dispatcher's answer for the method.
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, object.get()));
-        EXPECT_TRUE(method.attributesAvailable());
     }
 }
-
-#undef BODY
 
 } // namespace

@@ -1,11 +1,6 @@
 // The reset and preset methods of the three totalizer blocks: the message, the command value to
 // the device, the delay, back to counting; aborts leave the command value where it was.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <memory>
 #include <string>
@@ -13,25 +8,16 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Run = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using ValidityFn = bool (CAttributeCalculation::*)(Context, CDDObject*);
+using namespace methodtest;
 
-struct Member {
-    std::int32_t id;
-    const char* name;
-    Run run;
-    Callback calc;
-    ValidityFn validity;
+// A method of the totalizer blocks, with the command parameter it drives and its text.
+struct Member : Method {
     const char* variable;
     const char* command;
     const char* text;
     int value;
 };
-#define MEMBER(name, variable, command, text, value)                                                   \
-    Member{item::name, #name, &CAttributeCalculation::run_##name, &CAttributeCalculation::calc_##name, \
-           &CAttributeCalculation::validity_##name, variable, command, text, value}
+#define MEMBER(name, variable, command, text, value) Member{METHOD(name), variable, command, text, value}
 
 const Member kMembers[] = {
     MEMBER(func2_reset_totalizer, "func2_TOT_set_tot", "write_func2_TOT_set_tot", "reset", 1),
@@ -42,31 +28,8 @@ const Member kMembers[] = {
     MEMBER(func4_preset_totalizer, "func4_TOT_set_tot", "write_func4_TOT_set_tot", "preset", 2),
 };
 
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new RecordingEnvironment(script); }
-};
-
-class TotalizerResetAndPresetTest : public ::testing::Test {
+class TotalizerResetAndPresetTest : public MethodTest {
 protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    int run(const Member& member, bool suppressAbort = false)
-    {
-        auto obj = object(member.id);
-        return (calc.*member.run)(0, obj.get(), 0, suppressAbort, &host);
-    }
-
     // All eight steps of a member, with the abort tests.
     static Calls steps(const Member& m)
     {
@@ -85,9 +48,6 @@ protected:
                 "isAbortPending",
                 "saveValues"};
     }
-
-    MethodHost host;
-    CAttributeCalculation calc;
 };
 
 TEST_F(TotalizerResetAndPresetTest, AttributesAndValidity)
@@ -96,18 +56,8 @@ TEST_F(TotalizerResetAndPresetTest, AttributesAndValidity)
     const char* preset = "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar";
     for (const Member& member : kMembers) {
         auto obj = object(member.id);
-        EXPECT_EQ((calc.*member.calc)(0, obj.get()), obj.get());
-        const auto& method = static_cast<const CDDMethod&>(*obj);
-        ASSERT_TRUE(method.label().has_value()) << member.name;
-        EXPECT_EQ(method.label()->str(), member.value == 1 ? reset : preset) << member.name;
-        EXPECT_EQ(method.classes().setFlags(), std::vector<int>{14}) << member.name;
-        EXPECT_EQ(method.access(), ACCESS_ONLINE) << member.name;
-        EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, obj.get())) << member.name;
-        EXPECT_TRUE(obj->attributesAvailable()) << member.name;
-
-        const int storeCalls = host.storeCalls;
-        EXPECT_TRUE((calc.*member.validity)(0, obj.get())) << member.name;
-        EXPECT_EQ(host.storeCalls, storeCalls) << member.name;
+        expectAttributes(*obj, member.calc, member.value == 1 ? reset : preset, 14, ACCESS_ONLINE);
+        expectAlwaysValid(*obj, member.validity);
     }
 }
 

@@ -1,11 +1,6 @@
 // The totalizer unit methods of the three totalizer blocks: default unit by channel, unit write,
 // and remembering and restoring the unit of each kind across channel changes.
-#include "MethodRun.h"
-
-#include "RecordingEnvironment.h"
-#include "RecordingHost.h"
-
-#include <gtest/gtest.h>
+#include "MethodTest.h"
 
 #include <memory>
 #include <string>
@@ -13,21 +8,7 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Run = int (CAttributeCalculation::*)(Context, CDDObject*, std::int32_t, bool, IAttributeCalcHost*);
-using Callback = CDDObject* (CAttributeCalculation::*)(Context, CDDObject*);
-using ValidityFn = bool (CAttributeCalculation::*)(Context, CDDObject*);
-
-struct Method {
-    std::int32_t id;
-    const char* name;
-    Run run;
-    Callback calc;
-    ValidityFn validity;
-};
-#define METHOD(name)                                                                                  \
-    Method{item::name, #name, &CAttributeCalculation::run_##name, &CAttributeCalculation::calc_##name, \
-           &CAttributeCalculation::validity_##name}
+using namespace methodtest;
 
 struct Block {
     Method defaultUnit, writeUnit, save, restore;
@@ -50,47 +31,7 @@ const Block kBlocks[] = {
      "local_tot3_unit_massflow", "local_tot3_unit_volflow", true},
 };
 
-class MethodHost : public RecordingHost {
-public:
-    RecordingEnvironment::Script script;
-    CMethodEnvironment* createMethodEnvironment(Context) override { return new RecordingEnvironment(script); }
-};
-
-class TotalizerUnitsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-    }
-
-    std::unique_ptr<CDDObject> object(std::int32_t id)
-    {
-        return std::unique_ptr<CDDObject>(ddCreateObject(*calc.definition(id)));
-    }
-
-    int run(const Method& method, bool suppressAbort = false)
-    {
-        auto obj = object(method.id);
-        return (calc.*method.run)(0, obj.get(), 0, suppressAbort, &host);
-    }
-
-    // The calls between beginMethod and getMethodStatus.
-    Calls statements() const
-    {
-        const Calls& all = host.script.calls;
-        EXPECT_GE(all.size(), 3u);
-        EXPECT_EQ(all[all.size() - 2], "getMethodStatus");
-        EXPECT_EQ(all.back(), "~CMethodEnvironment");
-        return all.size() < 3 ? Calls{} : Calls(all.begin() + 1, all.end() - 2);
-    }
-
-    void set(const char* name, int value) { host.script.values[name] = value; }
-    int value(const char* name) { return static_cast<int>(host.script.values[name]); }
-
-    MethodHost host;
-    CAttributeCalculation calc;
-};
+class TotalizerUnitsTest : public MethodTest {};
 
 std::string get(const char* name) { return std::string("getIntValue(") + name + ")"; }
 std::string put(const char* name, int value)
@@ -109,18 +50,8 @@ TEST_F(TotalizerUnitsTest, AttributesAndValidity)
                                                                {b.restore, ACCESS_OFFLINE}};
         for (const auto& [m, access] : members) {
             auto obj = object(m.id);
-            EXPECT_EQ((calc.*m.calc)(0, obj.get()), obj.get());
-            const auto& method = static_cast<const CDDMethod&>(*obj);
-            ASSERT_TRUE(method.label().has_value()) << m.name;
-            EXPECT_EQ(method.label()->str(), "") << m.name;
-            EXPECT_EQ(method.classes().setFlags(), std::vector<int>{14}) << m.name;
-            EXPECT_EQ(method.access(), access) << m.name;
-            EXPECT_EQ(method.validity(), calc.calculateMethodValidity(0, obj.get())) << m.name;
-            EXPECT_TRUE(obj->attributesAvailable()) << m.name;
-
-            const int storeCalls = host.storeCalls;
-            EXPECT_TRUE((calc.*m.validity)(0, obj.get())) << m.name;
-            EXPECT_EQ(host.storeCalls, storeCalls) << m.name;
+            expectAttributes(*obj, m.calc, "", 14, access);
+            expectAlwaysValid(*obj, m.validity);
         }
     }
 }
@@ -143,7 +74,7 @@ TEST_F(TotalizerUnitsTest, DefaultUnitFollowsTheEditedChannel)
             if (c.unit)
                 expected.push_back(std::string("putLongValue(") + b.unit + ", " + std::to_string(c.unit) + ")");
             expected.push_back("saveValues");
-            EXPECT_EQ(statements(), expected);
+            EXPECT_EQ(statements, expected);
             EXPECT_EQ(value(b.unit), c.unit ? c.unit : 1092);
         }
     }
@@ -156,12 +87,12 @@ TEST_F(TotalizerUnitsTest, WriteSendsTheUnitCommandOnly)
         host.script = {};
         run(b.writeUnit);
         const std::string write = std::string("writeCommand(") + b.write + ")";
-        EXPECT_EQ(statements(), (Calls{write, "isAbortPending"}));
+        EXPECT_EQ(statements, (Calls{write, "isAbortPending"}));
 
         host.script = {};
         host.script.abortFrom = 0;
         EXPECT_EQ(run(b.writeUnit), -2);
-        EXPECT_EQ(statements(), (Calls{write, "isAbortPending", "abortOnError(0)", "putMethodStatus(-2)"}));
+        EXPECT_EQ(statements, (Calls{write, "isAbortPending", "abortOnError(0)", "putMethodStatus(-2)"}));
     }
 }
 
@@ -218,7 +149,7 @@ TEST_F(TotalizerUnitsTest, SaveRemembersTheOutgoingUnitOnAChannelChange)
                 expected.push_back(kTrace);
                 expected.push_back("isAbortPending");
             }
-            EXPECT_EQ(statements(), expected);
+            EXPECT_EQ(statements, expected);
             EXPECT_EQ(value(b.localChannel), changes ? c.channelPut : c.rememberedChannel);
             EXPECT_EQ(value(b.localMass), changes && c.massPut >= 0 ? c.massPut : 1093);
             EXPECT_EQ(value(b.localVolume), changes && c.volumePut >= 0 ? c.volumePut : 1035);
@@ -255,7 +186,7 @@ TEST_F(TotalizerUnitsTest, TheThirdBlocksSaveShowsItsValues)
     host.script = {};
     host.script.abortFrom = 0;
     EXPECT_EQ(run(METHOD(method_save_and_restore_tot3_units)), -2);
-    const Calls calls = statements();
+    const Calls calls = statements;
     EXPECT_EQ(Calls(calls.end() - 6, calls.end()),
               (Calls{"saveValues", "putLocalVariables", kTrace, "isAbortPending", "abortOnError(0)",
                      "putMethodStatus(-2)"}));
@@ -297,7 +228,7 @@ TEST_F(TotalizerUnitsTest, RestoreSetsTheRememberedUnitOfTheChannelsKind)
                     expected.push_back(put(b.unit, c.unit));
                 expected.push_back("saveValues");   // not when the ident number stops it
             }
-            EXPECT_EQ(statements(), expected);
+            EXPECT_EQ(statements, expected);
             EXPECT_EQ(value(b.unit), reads && c.unit ? c.unit : 1036);
         }
     }

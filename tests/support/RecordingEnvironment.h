@@ -1,5 +1,6 @@
-// A method environment for tests: records every call in order, answers values from a table, can
-// report a pending abort from a given abortable call on, and can throw from one operation.
+// A method environment for tests: records every call in order, answers values and variable ids
+// from tables, can report a pending abort from a given abortable call on, can throw from one
+// operation, and can play a device that delivers values on a read or keeps some values its own.
 #pragma once
 
 #include "HostInterfaces.h"
@@ -14,6 +15,7 @@ public:
     struct Script {
         std::vector<std::string> calls;
         std::map<std::string, double> values;              // variable values by name
+        std::map<std::string, std::int32_t> ids;            // getVariableId answers; 0 for the others
         std::vector<std::vector<std::string>> handOvers;    // "name=value" pairs per hand-over
         int abortFrom = -1;          // isAbortPending answers true from this call on (0 = first)
         std::string throwOn;         // an operation that throws std::runtime_error
@@ -22,7 +24,15 @@ public:
         bool destroyed = false;
     };
 
-    explicit RecordingEnvironment(Script& script) : m_s(script) {}
+    // What the device does besides recording: the values a read command delivers into the
+    // script's values, and variables it keeps at a value of its own whatever a put assigns (the put
+    // then answers false). Kept apart from the script, so that a test can start the script anew.
+    struct Device {
+        std::map<std::string, std::map<std::string, double>> onRead;   // read command -> delivered values
+        std::map<std::string, double> held;                             // variable -> the value it keeps
+    };
+
+    explicit RecordingEnvironment(Script& script, const Device& device = noDevice()) : m_s(script), m_d(device) {}
     ~RecordingEnvironment() override
     {
         note("~CMethodEnvironment");
@@ -64,7 +74,7 @@ public:
     bool putFloatValue(const CStrPP& name, float value) override
     {
         note("putFloatValue(" + name.str() + ", " + std::to_string(value) + ")");
-        return m_s.values[name.str()] = value, true;
+        return put(name.str(), value);
     }
     float getFloatValue(const CStrPP& name) override
     {
@@ -78,7 +88,7 @@ public:
     bool putIntValue(const CStrPP& name, int value) override
     {
         note("putIntValue(" + name.str() + ", " + std::to_string(value) + ")");
-        return m_s.values[name.str()] = value, true;
+        return put(name.str(), value);
     }
     std::int32_t getActionIntValue() override { return note("getActionIntValue"), m_s.actionValue; }
     std::int32_t putActionIntValue(int value) override
@@ -94,7 +104,7 @@ public:
     bool putLongValue(const CStrPP& name, std::int32_t value) override
     {
         note("putLongValue(" + name.str() + ", " + std::to_string(value) + ")");
-        return m_s.values[name.str()] = value, true;
+        return put(name.str(), value);
     }
     std::int32_t getActionLongValue() override { return note("getActionLongValue"), m_s.actionValue; }
     std::int32_t getLongValue(const CStrPP& name) override
@@ -104,11 +114,35 @@ public:
     }
     void abortMethod() override { note("abortMethod"); }
     void saveValues() override { note("saveValues"); }
-    std::int32_t getVariableId(const CStrPP& name) override { return note("getVariableId(" + name.str() + ")"), 0; }
-    int readCommand(const CStrPP& name) override { return note("readCommand(" + name.str() + ")"), 0; }
+    std::int32_t getVariableId(const CStrPP& name) override
+    {
+        note("getVariableId(" + name.str() + ")");
+        auto it = m_s.ids.find(name.str());
+        return it == m_s.ids.end() ? 0 : it->second;
+    }
+    int readCommand(const CStrPP& name) override
+    {
+        note("readCommand(" + name.str() + ")");
+        if (auto it = m_d.onRead.find(name.str()); it != m_d.onRead.end())
+            for (const auto& [variable, value] : it->second)
+                m_s.values[variable] = value;
+        return 0;
+    }
     int writeCommand(const CStrPP& name) override { return note("writeCommand(" + name.str() + ")"), 0; }
 
 private:
+    static const Device& noDevice()
+    {
+        static const Device none;
+        return none;
+    }
+    // Assigns a value unless the device keeps the variable at its own.
+    bool put(const std::string& name, double value)
+    {
+        auto held = m_d.held.find(name);
+        m_s.values[name] = held == m_d.held.end() ? value : held->second;
+        return held == m_d.held.end();
+    }
     void note(const std::string& call)
     {
         m_s.calls.push_back(call);
@@ -117,5 +151,6 @@ private:
     }
 
     Script& m_s;
+    const Device& m_d;
     int m_abortTests = 0;
 };

@@ -1,42 +1,18 @@
 // Validity of the identification items, the application menus and the transducer block's variables
 // and menus: the answer for each state of the operands, and which operands are fetched, in order.
-#include "Validity.h"
-
-#include "RecordingHost.h"
+#include "ValidityProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <map>
-#include <memory>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace {
 
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
-using Names = std::vector<std::string>;
-using Values = std::map<std::string, int>;
+using namespace validity_test;
 
-struct Item {
-    std::int32_t id;
-    const char* name;
-    Validity validity;
-};
-#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
-
-// Every variable and menu with an id up to 433, from the item table.
-std::vector<Item> itemsOfRange()
-{
-    std::vector<Item> items;
-#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
-#define DD_MENU(id, name)            \
-    if constexpr (id <= 433)         \
-        items.push_back(ITEM(name));
-#include "items.def"
-    return items;
-}
+// The variables and menus of this part.
+constexpr std::int32_t kFirst = 1, kLast = 433;
 
 const std::vector<Item> kNever = {ITEM(trans1_ecc), ITEM(trans1_ecc_duration), ITEM(trans1_ecc_recovery_time),
                                   ITEM(trans1_ecc_cleaning_cycle), ITEM(trans1_ecc_polarity)};
@@ -84,14 +60,7 @@ const std::vector<SettingRow> kSettingRows = {
 };
 
 // Conditions on the device variant: the answer and the number of fetches of phys_measid for each
-// of these values (1 LX, 2 MX; the others name no model of the device).
-constexpr std::array<int, 7> kVariants = {0, 1, 2, 3, 4, 8, 16};
-constexpr bool T = true, F = false;
-struct VariantRow {
-    std::vector<Item> items;
-    std::array<bool, 7> valid;
-    std::array<int, 7> fetches;
-};
+// of kVariants.
 const std::vector<VariantRow> kVariantRows = {
     // in {1, 2}
     {{ITEM(trans1_sampling_freq_value), ITEM(trans1_sampling_freq_units), ITEM(trans1_integration_time),
@@ -160,44 +129,7 @@ std::set<std::int32_t> conditionalIds()
     return ids;
 }
 
-class IdentificationAndTransducerValidity : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    void setValues(const Values& values)
-    {
-        host.values.clear();
-        for (const auto& [name, value] : values)
-            host.values[name] = CDDCommonVariant(value);
-    }
-
-    // Asks an item's validity once; `fetched` receives the variables read, in order.
-    bool ask(const Item& item)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
-        host.storeCalls = 0;
-        const long live = CDDPersistent::liveCount();
-        JournalScope scope;
-        const bool valid = (calc.*item.validity)(0, obj.get());
-        fetched.clear();
-        const std::string prefix = "IObjectStore::getCurrentValue(";
-        for (const std::string& call : scope.journal.calls())
-            if (call.rfind(prefix, 0) == 0)
-                fetched.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
-        EXPECT_EQ(host.storeCalls, static_cast<int>(fetched.size())) << item.name;   // a store per fetch
-        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;   // every fetched value is deleted
-        return valid;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Names fetched;
-};
+class IdentificationAndTransducerValidity : public ValidityProbe {};
 
 TEST_F(IdentificationAndTransducerValidity, NeverValidItemsReadNothing)
 {
@@ -224,15 +156,7 @@ TEST_F(IdentificationAndTransducerValidity, ConditionsOnAccessAndSettings)
 
 TEST_F(IdentificationAndTransducerValidity, ConditionsOnTheDeviceVariant)
 {
-    for (const VariantRow& row : kVariantRows)
-        for (std::size_t v = 0; v < kVariants.size(); ++v) {
-            setValues({{"phys_measid", kVariants[v]}});
-            for (const Item& item : row.items) {
-                EXPECT_EQ(ask(item), row.valid[v]) << item.name << " with phys_measid " << kVariants[v];
-                EXPECT_EQ(fetched, Names(row.fetches[v], "phys_measid"))
-                    << item.name << " with " << kVariants[v];
-            }
-        }
+    expectVariantRows(kVariantRows);
 }
 
 TEST_F(IdentificationAndTransducerValidity, WithTheLxModelAndOtherOperandsAtZero)
@@ -244,7 +168,7 @@ TEST_F(IdentificationAndTransducerValidity, WithTheLxModelAndOtherOperandsAtZero
                {"trans1_simulation_measurand", 0}});
     const std::set<std::int32_t> conditional = conditionalIds();
     int invalid = 0;
-    for (const Item& item : itemsOfRange())
+    for (const Item& item : itemsOfRange(kFirst, kLast))
         if (!ask(item)) {
             ++invalid;
             EXPECT_TRUE(conditional.count(item.id)) << item.name;
@@ -257,18 +181,9 @@ TEST_F(IdentificationAndTransducerValidity, EveryItemOfTheRangeAnswersAndTheOthe
 {
     const std::set<std::int32_t> conditional = conditionalIds();
     EXPECT_EQ(conditional.size(), 79u);
-    const std::vector<Item> items = itemsOfRange();
+    const std::vector<Item> items = itemsOfRange(kFirst, kLast);
     EXPECT_EQ(items.size(), 175u);
-    for (const Values& values : {Values{}, Values{{"phys_measid", 2}, {"trans1_status_access", 2}}}) {
-        setValues(values);
-        for (const Item& item : items) {
-            const bool valid = ask(item);
-            if (!conditional.count(item.id)) {
-                EXPECT_TRUE(valid) << item.name;
-                EXPECT_TRUE(fetched.empty()) << item.name;
-            }
-        }
-    }
+    expectAlwaysValid(items, conditional, {Values{}, Values{{"phys_measid", 2}, {"trans1_status_access", 2}}});
 }
 
 } // namespace

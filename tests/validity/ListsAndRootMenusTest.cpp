@@ -1,45 +1,19 @@
 // Validity of the lists, the late items and the root menus: the function-block menus by model and
 // ident number, the service-analysis tabs by access level, the shot time by model, and the
 // always-valid rest.
-#include "Validity.h"
-
-#include "RecordingHost.h"
+#include "ValidityProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
-using Names = std::vector<std::string>;
-using Values = std::map<std::string, int>;
-
-struct Item {
-    std::int32_t id;
-    const char* name;
-    Validity validity;
-};
-#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
+using namespace validity_test;
 
 constexpr std::int32_t kFirst = 1670, kLast = 1823;
-
-// Every variable and menu with an id from kFirst to kLast, from the item table.
-std::vector<Item> itemsOfRange()
-{
-    std::vector<Item> items;
-#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
-#define DD_MENU(id, name)            \
-    if (id >= kFirst && id <= kLast) \
-        items.push_back(ITEM(name));
-#include "items.def"
-    return items;
-}
 
 // Totalizers 2 and 3: MX model with the manufacturer-specific ident number.
 const std::vector<Item> kTotalizerMenus = {
@@ -67,75 +41,19 @@ std::set<std::string> conditional()
     return names;
 }
 
-class ListsAndRootMenusValidity : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    void setValues(const Values& values)
-    {
-        host.values.clear();
-        for (const auto& [name, value] : values)
-            host.values[name] = CDDCommonVariant(value);
-    }
-
-    // Asks an item's validity once; `fetched` receives the variables read, in order. Each fetch is
-    // a store request followed by a value request, and nothing else is called (the item object is
-    // not touched); every fetched value is gone when the answer returns.
-    bool ask(const Item& item)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
-        const long live = CDDPersistent::liveCount();
-        Names calls;
-        bool valid = false;
-        {
-            JournalScope scope;
-            valid = (calc.*item.validity)(0, obj.get());
-            calls = scope.journal.calls();
-        }
-        fetched.clear();
-        const std::string prefix = "IObjectStore::getCurrentValue(";
-        EXPECT_EQ(calls.size() % 2, 0u) << item.name;
-        for (std::size_t i = 0; i + 1 < calls.size(); i += 2) {
-            EXPECT_EQ(calls[i], "IAttributeCalcHost::getObjectStore()") << item.name;
-            EXPECT_EQ(calls[i + 1].rfind(prefix, 0), 0u) << item.name << ": " << calls[i + 1];
-            fetched.push_back(calls[i + 1].substr(prefix.size(), calls[i + 1].size() - prefix.size() - 1));
-        }
-        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;
-        return valid;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Names fetched;
-};
+class ListsAndRootMenusValidity : public ValidityProbe {};
 
 TEST_F(ListsAndRootMenusValidity, EveryItemOfTheRangeAnswers)
 {
-    const std::vector<Item> items = itemsOfRange();
-    std::size_t menus = 0;
-    for (const Item& item : items)
-        menus += calc.definition(item.id)->getKind() == OBJ_MENU;
+    const std::vector<Item> items = itemsOfRange(kFirst, kLast);
     EXPECT_EQ(items.size(), 113u);
-    EXPECT_EQ(menus, 39u);
-
-    for (const Item& item : items)
-        ask(item);   // a host that holds no values
-
-    host.answerNull = true;   // a host that gives no value at all
-    for (const Item& item : items) {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
-        (calc.*item.validity)(0, obj.get());
-    }
+    EXPECT_EQ(menusAmong(items), 39u);
+    answerWithoutValues(items);
 }
 
 TEST_F(ListsAndRootMenusValidity, ItemsWithoutConditionAreValidAndReadNothing)
 {
-    const Values states[] = {
+    const std::vector<Values> states = {
         {},
         {{"phys_measid", 1}, {"phys_ident_number", 0}, {"trans1_status_access", 0}},
         {{"phys_measid", 2}, {"phys_ident_number", 0}, {"trans1_status_access", 1}},
@@ -143,18 +61,7 @@ TEST_F(ListsAndRootMenusValidity, ItemsWithoutConditionAreValidAndReadNothing)
     };
     const std::set<std::string> withCondition = conditional();
     EXPECT_EQ(withCondition.size(), 13u);
-    std::size_t always = 0;
-    for (const Item& item : itemsOfRange()) {
-        if (withCondition.count(item.name))
-            continue;
-        ++always;
-        for (const Values& state : states) {
-            setValues(state);
-            EXPECT_TRUE(ask(item)) << item.name;
-            EXPECT_TRUE(fetched.empty()) << item.name;
-        }
-    }
-    EXPECT_EQ(always, 100u);
+    EXPECT_EQ(expectAlwaysValid(itemsOfRange(kFirst, kLast), withCondition, states), 100u);
 }
 
 TEST_F(ListsAndRootMenusValidity, FunctionBlockMenusByModelAndIdentNumber)

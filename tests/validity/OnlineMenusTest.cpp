@@ -1,15 +1,10 @@
 // Validity of the online menus: the rules by role, ident number and model, the always-valid rest,
 // and every online menu answering as the offline menu it mirrors.
-#include "Validity.h"
-
-#include "RecordingHost.h"
+#include "ValidityProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <initializer_list>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,49 +12,12 @@
 
 namespace {
 
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
-using Names = std::vector<std::string>;
-using Values = std::map<std::string, int>;
-
-struct Item {
-    std::int32_t id;
-    const char* name;
-    Validity validity;
-};
-#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
+using namespace validity_test;
 
 constexpr std::int32_t kFirst = 1824, kLast = 2123;
 
-// Every menu of the instrument, from the item table.
-std::vector<Item> allMenus()
-{
-    std::vector<Item> items;
-#define DD_MENU(id, name) items.push_back(ITEM(name));
-#include "items.def"
-    return items;
-}
-
-// Every variable and menu with an id from kFirst to kLast, from the item table.
-std::vector<Item> itemsOfRange()
-{
-    std::vector<Item> items;
-#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
-#define DD_MENU(id, name)            \
-    if (id >= kFirst && id <= kLast) \
-        items.push_back(ITEM(name));
-#include "items.def"
-    return items;
-}
-
 // Rules on the device variant alone: the answer and the number of fetches of phys_measid for
-// each of these variants (1 LX, 2 MX; the others name no model of the device).
-constexpr std::array<int, 7> kVariants = {0, 1, 2, 3, 4, 8, 16};
-constexpr bool T = true, F = false;
-struct VariantRow {
-    std::vector<Item> items;
-    std::array<bool, 7> valid;
-    std::array<int, 7> fetches;
-};
+// each of kVariants.
 const std::vector<VariantRow> kVariantRows = {
     // == 2
     {{ITEM(Val_calc_mass_flow_display_ONLINE)}, {F, F, T, F, F, F, F}, {1, 1, 1, 1, 1, 1, 1}},
@@ -122,75 +80,19 @@ std::set<std::string> conditional()
     return names;
 }
 
-class OnlineMenusValidity : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    void setValues(const Values& values)
-    {
-        host.values.clear();
-        for (const auto& [name, value] : values)
-            host.values[name] = CDDCommonVariant(value);
-    }
-
-    // Asks an item's validity once; `fetched` receives the variables read, in order. Each fetch is
-    // a store request followed by a value request, and nothing else is called (the item object is
-    // not touched); every fetched value is gone when the answer returns.
-    bool ask(const Item& item)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
-        const long live = CDDPersistent::liveCount();
-        Names calls;
-        bool valid = false;
-        {
-            JournalScope scope;
-            valid = (calc.*item.validity)(0, obj.get());
-            calls = scope.journal.calls();
-        }
-        fetched.clear();
-        const std::string prefix = "IObjectStore::getCurrentValue(";
-        EXPECT_EQ(calls.size() % 2, 0u) << item.name;
-        for (std::size_t i = 0; i + 1 < calls.size(); i += 2) {
-            EXPECT_EQ(calls[i], "IAttributeCalcHost::getObjectStore()") << item.name;
-            EXPECT_EQ(calls[i + 1].rfind(prefix, 0), 0u) << item.name << ": " << calls[i + 1];
-            fetched.push_back(calls[i + 1].substr(prefix.size(), calls[i + 1].size() - prefix.size() - 1));
-        }
-        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;
-        return valid;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Names fetched;
-};
+class OnlineMenusValidity : public ValidityProbe {};
 
 TEST_F(OnlineMenusValidity, EveryItemOfTheRangeAnswers)
 {
-    const std::vector<Item> items = itemsOfRange();
-    std::size_t menus = 0;
-    for (const Item& item : items)
-        menus += calc.definition(item.id)->getKind() == OBJ_MENU;
+    const std::vector<Item> items = itemsOfRange(kFirst, kLast);
     EXPECT_EQ(items.size(), 300u);
-    EXPECT_EQ(menus, 300u);
-
-    for (const Item& item : items)
-        ask(item);   // a host that holds no values
-
-    host.answerNull = true;   // a host that gives no value at all
-    for (const Item& item : items) {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
-        (calc.*item.validity)(0, obj.get());
-    }
+    EXPECT_EQ(menusAmong(items), 300u);
+    answerWithoutValues(items);
 }
 
 TEST_F(OnlineMenusValidity, MenusWithoutConditionAreValidAndReadNothing)
 {
-    const Values states[] = {
+    const std::vector<Values> states = {
         {},
         {{"phys_measid", 0}, {"phys_ident_number", 0}, {"_FDT_UserRole", 0}},
         {{"phys_measid", 1}, {"phys_ident_number", 1}, {"_FDT_UserRole", 2}},
@@ -198,31 +100,12 @@ TEST_F(OnlineMenusValidity, MenusWithoutConditionAreValidAndReadNothing)
     };
     const std::set<std::string> withCondition = conditional();
     EXPECT_EQ(withCondition.size(), 35u);
-    std::size_t always = 0;
-    for (const Item& item : itemsOfRange()) {
-        if (withCondition.count(item.name))
-            continue;
-        ++always;
-        for (const Values& state : states) {
-            setValues(state);
-            EXPECT_TRUE(ask(item)) << item.name;
-            EXPECT_TRUE(fetched.empty()) << item.name;
-        }
-    }
-    EXPECT_EQ(always, 265u);
+    EXPECT_EQ(expectAlwaysValid(itemsOfRange(kFirst, kLast), withCondition, states), 265u);
 }
 
 TEST_F(OnlineMenusValidity, RulesOnTheDeviceVariantAlone)
 {
-    for (const VariantRow& row : kVariantRows)
-        for (std::size_t v = 0; v < kVariants.size(); ++v) {
-            setValues({{"phys_measid", kVariants[v]}, {"phys_ident_number", 1}});
-            for (const Item& item : row.items) {
-                EXPECT_EQ(ask(item), row.valid[v]) << item.name << " with phys_measid " << kVariants[v];
-                EXPECT_EQ(fetched, Names(row.fetches[v], "phys_measid"))
-                    << item.name << " with " << kVariants[v];
-            }
-        }
+    expectVariantRows(kVariantRows, {{"phys_ident_number", 1}});
 }
 
 TEST_F(OnlineMenusValidity, TotalizerMenusByModelAndIdentNumber)
@@ -283,14 +166,14 @@ TEST_F(OnlineMenusValidity, SpecialistViewsFollowTheRole)
 
 TEST_F(OnlineMenusValidity, OnlineMenusAnswerAsTheirOfflineCounterparts)
 {
-    std::map<std::string, Item> menus;
-    for (const Item& item : allMenus())
-        menus.emplace(item.name, item);
+    std::map<std::string, Item> menus;   // every menu of the instrument, by name
+    for (const Item& menu : itemsOfRange(1, item::kCount, {OBJ_MENU}))
+        menus.emplace(menu.name, menu);
 
     // Each _ONLINE menu of the range with the menu of the same name without the suffix.
     const std::string suffix = "_ONLINE";
     std::vector<std::pair<Item, Item>> pairs;
-    for (const Item& online : itemsOfRange()) {
+    for (const Item& online : itemsOfRange(kFirst, kLast)) {
         const std::string name = online.name;
         if (name.size() <= suffix.size() ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)

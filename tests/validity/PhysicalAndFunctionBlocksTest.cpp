@@ -2,42 +2,19 @@
 // local variables: the fail-safe values follow their block's fail-safe type, some menus of analog
 // input 2 and of totalizers 2 and 3 follow the device variant and the ident number, and every other
 // item is always valid.
-#include "Validity.h"
-
-#include "RecordingHost.h"
+#include "ValidityProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace {
 
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
-using Names = std::vector<std::string>;
-using Values = std::map<std::string, int>;
+using namespace validity_test;
 
-struct Item {
-    std::int32_t id;
-    const char* name;
-    Validity validity;
-};
-#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
-
-// Every variable and menu with an id from 568 to 1360, from the item table.
-std::vector<Item> itemsOfRange()
-{
-    std::vector<Item> items;
-#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
-#define DD_MENU(id, name)                  \
-    if constexpr (id >= 568 && id <= 1360) \
-        items.push_back(ITEM(name));
-#include "items.def"
-    return items;
-}
+// The variables and menus of this part.
+constexpr std::int32_t kFirst = 568, kLast = 1360;
 
 // Alarm window, display page and tab of totalizers 2 and 3.
 const std::vector<Item> kTotalizerMenus = {
@@ -48,44 +25,7 @@ const std::vector<Item> kAnalogInputMenus = {
     ITEM(OnlineWindow_S_alarm_func5), ITEM(OnlineWindow_M_alarm_func5), ITEM(Page_display_func5),
     ITEM(OnlineDialog_simulation_func5)};
 
-class PhysicalAndFunctionBlocksValidity : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    void setValues(const Values& values)
-    {
-        host.values.clear();
-        for (const auto& [name, value] : values)
-            host.values[name] = CDDCommonVariant(value);
-    }
-
-    // Asks an item's validity once; `fetched` receives the variables read, in order.
-    bool ask(const Item& item)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
-        host.storeCalls = 0;
-        const long live = CDDPersistent::liveCount();
-        JournalScope scope;
-        const bool valid = (calc.*item.validity)(0, obj.get());
-        fetched.clear();
-        const std::string prefix = "IObjectStore::getCurrentValue(";
-        for (const std::string& call : scope.journal.calls())
-            if (call.rfind(prefix, 0) == 0)
-                fetched.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
-        EXPECT_EQ(host.storeCalls, static_cast<int>(fetched.size())) << item.name;
-        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;   // every fetched value is deleted
-        return valid;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Names fetched;
-};
+class PhysicalAndFunctionBlocksValidity : public ValidityProbe {};
 
 TEST_F(PhysicalAndFunctionBlocksValidity, FailSafeValueFollowsItsOwnBlocksFailSafeType)
 {
@@ -138,25 +78,13 @@ TEST_F(PhysicalAndFunctionBlocksValidity, EveryOtherItemOfTheRangeIsAlwaysValid)
     for (const auto* menus : {&kTotalizerMenus, &kAnalogInputMenus})
         for (const Item& item : *menus)
             conditional.insert(item.id);
-    const std::vector<Item> items = itemsOfRange();
+    const std::vector<Item> items = itemsOfRange(kFirst, kLast);
     EXPECT_EQ(items.size(), 497u);
-    const Values states[] = {{},
-                             {{"phys_measid", 1}, {"phys_ident_number", 0}, {"func1_AI_FSafeType", 1}},
-                             {{"phys_measid", 2}, {"phys_ident_number", 1}, {"func5_AI_FSafeType", 2}},
-                             {{"phys_measid", 8}, {"phys_ident_number", 0}}};
-    for (const Values& state : states) {
-        setValues(state);
-        int always = 0;
-        for (const Item& item : items) {
-            const bool valid = ask(item);   // the conditional ones answer too (tested above)
-            if (!conditional.count(item.id)) {
-                ++always;
-                EXPECT_TRUE(valid) << item.name;
-                EXPECT_TRUE(fetched.empty()) << item.name;
-            }
-        }
-        EXPECT_EQ(always, 485);
-    }
+    const std::vector<Values> states = {{},
+                                        {{"phys_measid", 1}, {"phys_ident_number", 0}, {"func1_AI_FSafeType", 1}},
+                                        {{"phys_measid", 2}, {"phys_ident_number", 1}, {"func5_AI_FSafeType", 2}},
+                                        {{"phys_measid", 8}, {"phys_ident_number", 0}}};
+    EXPECT_EQ(expectAlwaysValid(items, conditional, states), 485u);
 }
 
 } // namespace

@@ -1,59 +1,28 @@
 // Validity of the second part of the physical block: module identification and operating hours
 // by access level, the two sets of display settings by device variant and line assignment, and
 // the language, which is never valid.
-#include "Validity.h"
-
-#include "RecordingHost.h"
+#include "ValidityProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <map>
-#include <memory>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace {
 
-using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
-using Names = std::vector<std::string>;
-using Values = std::map<std::string, int>;
+using namespace validity_test;
 
-struct Item {
-    std::int32_t id;
-    const char* name;
-    Validity validity;
-};
-#define ITEM(name) Item{item::name, #name, &CAttributeCalculation::validity_##name}
-
-// Every variable and menu with an id from 1361 to 1510, from the item table.
-std::vector<Item> itemsOfRange()
-{
-    std::vector<Item> items;
-#define DD_VARIABLE(id, name, typeCode, classBits) DD_MENU(id, name)
-#define DD_MENU(id, name)                   \
-    if constexpr (id >= 1361 && id <= 1510) \
-        items.push_back(ITEM(name));
-#include "items.def"
-    return items;
-}
+// The variables and menus of this part.
+constexpr std::int32_t kFirst = 1361, kLast = 1510;
 
 const std::vector<Item> kServiceItems = {
     ITEM(phys_hw_ident_sensor), ITEM(phys_prod_num_sensor), ITEM(phys_hw_ident_amp),
     ITEM(phys_sw_ident_amp),    ITEM(phys_prod_num_amp),    ITEM(phys_hw_rev_io),
     ITEM(phys_hw_ident_io),     ITEM(phys_sw_ident_io),     ITEM(phys_prod_num_io)};
 
-// Conditions on phys_measid alone: the answer and the number of its fetches for each of these
-// values (1 LX, 2 MX; the others name no model of the device).
-constexpr std::array<int, 7> kVariants = {0, 1, 2, 3, 4, 8, 16};
-constexpr bool T = true, F = false;
-struct VariantRow {
-    std::vector<Item> items;
-    std::array<bool, 7> valid;
-    std::array<int, 7> fetches;
-};
+// Conditions on phys_measid alone: the answer and the number of its fetches for each of
+// kVariants.
 const std::vector<VariantRow> kVariantRows = {
     // never
     {{ITEM(phys_language)}, {F, F, F, F, F, F, F}, {0, 0, 0, 0, 0, 0, 0}},
@@ -92,44 +61,7 @@ const std::vector<Dependent> kDependents = {
     {ITEM(phys_hmi_mult_display_mode_info), "phys_hmi_mult_assign_line_info", {5, 6}},
 };
 
-class PhysicalBlockPart2Validity : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.attachHost(&host);
-        calc.buildModel();
-        host.objects.clear();
-    }
-
-    void setValues(const Values& values)
-    {
-        host.values.clear();
-        for (const auto& [name, value] : values)
-            host.values[name] = CDDCommonVariant(value);
-    }
-
-    // Asks an item's validity once; `fetched` receives the variables read, in order.
-    bool ask(const Item& item)
-    {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(item.id)));
-        host.storeCalls = 0;
-        const long live = CDDPersistent::liveCount();
-        JournalScope scope;
-        const bool valid = (calc.*item.validity)(0, obj.get());
-        fetched.clear();
-        const std::string prefix = "IObjectStore::getCurrentValue(";
-        for (const std::string& call : scope.journal.calls())
-            if (call.rfind(prefix, 0) == 0)
-                fetched.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
-        EXPECT_EQ(host.storeCalls, static_cast<int>(fetched.size())) << item.name;
-        EXPECT_EQ(CDDPersistent::liveCount(), live) << item.name;   // every fetched value is deleted
-        return valid;
-    }
-
-    RecordingHost host;
-    CAttributeCalculation calc;
-    Names fetched;
-};
+class PhysicalBlockPart2Validity : public ValidityProbe {};
 
 TEST_F(PhysicalBlockPart2Validity, ModuleIdentsNeedServiceAccessOperatingHoursAnyAccess)
 {
@@ -151,15 +83,7 @@ TEST_F(PhysicalBlockPart2Validity, ModuleIdentsNeedServiceAccessOperatingHoursAn
 
 TEST_F(PhysicalBlockPart2Validity, ConditionsOnTheDeviceVariantAlone)
 {
-    for (const VariantRow& row : kVariantRows)
-        for (std::size_t v = 0; v < kVariants.size(); ++v) {
-            setValues({{"phys_measid", kVariants[v]}});
-            for (const Item& item : row.items) {
-                EXPECT_EQ(ask(item), row.valid[v]) << item.name << " with phys_measid " << kVariants[v];
-                EXPECT_EQ(fetched, Names(row.fetches[v], "phys_measid"))
-                    << item.name << " with " << kVariants[v];
-            }
-        }
+    expectVariantRows(kVariantRows);
 }
 
 // Line 1's 100 % value and format, which serve both sets. Each case: phys_measid, line 1, line 2.
@@ -260,24 +184,13 @@ TEST_F(PhysicalBlockPart2Validity, EveryOtherItemOfTheRangeIsAlwaysValid)
         conditional.insert(d.item.id);
     EXPECT_EQ(conditional.size(), 34u);
 
-    const std::vector<Item> items = itemsOfRange();
+    const std::vector<Item> items = itemsOfRange(kFirst, kLast);
     EXPECT_EQ(items.size(), 57u);
-    const Values states[] = {{},
-                             {{"phys_measid", 1}, {"trans1_status_access", 0}, {"phys_hmi_assign_line", 0}},
-                             {{"phys_measid", 2}, {"trans1_status_access", 2}, {"phys_hmi_assign_line", 3}}};
-    for (const Values& state : states) {
-        setValues(state);
-        int always = 0;
-        for (const Item& item : items) {
-            const bool valid = ask(item);   // the conditional ones answer too (tested above)
-            if (!conditional.count(item.id)) {
-                ++always;
-                EXPECT_TRUE(valid) << item.name;
-                EXPECT_TRUE(fetched.empty()) << item.name;
-            }
-        }
-        EXPECT_EQ(always, 23);
-    }
+    const std::vector<Values> states = {
+        {},
+        {{"phys_measid", 1}, {"trans1_status_access", 0}, {"phys_hmi_assign_line", 0}},
+        {{"phys_measid", 2}, {"trans1_status_access", 2}, {"phys_hmi_assign_line", 3}}};
+    EXPECT_EQ(expectAlwaysValid(items, conditional, states), 23u);
 }
 
 } // namespace
