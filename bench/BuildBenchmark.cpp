@@ -1,14 +1,11 @@
 // The model build as a host sees it: load the plug-in, attach a host, build the 2180 items with
 // their item sets, destroy the calculation object, unload.
-#include "HostInterfaces.h"
+#include "Plugin.h"
+#include "PluginInterfaces.h"
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-
-#include <cstdint>
-
-class IAttributeCalculation;
+#include <memory>
 
 namespace {
 
@@ -29,56 +26,34 @@ public:
     CDDCommonVariant* getCurrentValue(Context, const CDDDefinition*) override { return nullptr; }
 };
 
-// The calculation object's first operations, in their slots.
-struct CalculationSlots {
-    virtual ~CalculationSlots() = default;
-    virtual void attachHost(IAttributeCalcHost* host) = 0;
-    virtual bool isReady() = 0;
-    virtual void detachHost() = 0;
-    virtual void buildModel() = 0;
-};
-
-using Create = CalculationSlots* (*)();
+void build(const host::Plugin& plugin, CountingHost& host)
+{
+    std::unique_ptr<IAttributeCalculation> calc = plugin.createCalculation();
+    calc->attachHost(&host);
+    calc->buildModel();
+    calc->detachHost();
+}
 
 void BM_LoadAttachBuildDestroy(benchmark::State& state)
 {
     for (auto _ : state) {
-        void* library = dlopen(VANTOR_DEFAULT_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            state.SkipWithError(dlerror());
-            return;
-        }
-        auto create = reinterpret_cast<Create>(dlsym(library, "GetAttributeCalculation"));
+        host::Plugin plugin(host::Plugin::defaultPath());
         CountingHost host;
-        CalculationSlots* calc = create();
-        calc->attachHost(&host);
-        calc->buildModel();
-        calc->detachHost();
-        delete calc;
-        dlclose(library);
+        build(plugin, host);
         benchmark::DoNotOptimize(host.puts);
     }
 }
 BENCHMARK(BM_LoadAttachBuildDestroy)->Unit(benchmark::kMillisecond);
 
-void BM_Build(benchmark::State& state)
+void BM_AttachBuildDestroy(benchmark::State& state)
 {
-    void* library = dlopen(VANTOR_DEFAULT_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        state.SkipWithError(dlerror());
-        return;
-    }
-    auto create = reinterpret_cast<Create>(dlsym(library, "GetAttributeCalculation"));
+    host::Plugin plugin(host::Plugin::defaultPath());
     for (auto _ : state) {
         CountingHost host;
-        CalculationSlots* calc = create();
-        calc->attachHost(&host);
-        calc->buildModel();
-        delete calc;
+        build(plugin, host);
         benchmark::DoNotOptimize(host.puts);
     }
-    dlclose(library);
 }
-BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttachBuildDestroy)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -41,8 +41,8 @@ public:
     std::int32_t registerServer() const { return m_register(); }
     std::int32_t unregisterServer() const { return m_unregister(); }
     void dataCategories(const std::uint16_t** table, int* count) const { m_categories(table, count); }
-    // New objects, owned by the caller (include AttributeCalculation.h and Information.h to use
-    // them); null when the library could not create one.
+    // New objects, owned by the caller (PluginInterfaces.h declares them); null when the library
+    // could not create one.
     std::unique_ptr<IAttributeCalculation> createCalculation() const;
     std::unique_ptr<IAttributeCalcInformation> createInformation() const;
 
