@@ -69,7 +69,14 @@ struct EnumeratorEntry {
 };
 using EnumeratorTable = std::span<const EnumeratorEntry>;
 
-class VariableSteps : public ItemSteps {
+// The frame variant and the scratch format string of a variable callback: they come into being
+// before the call's keeper and go after it.
+struct VariableScratch {
+    CDDCommonVariant m_frameValue;   // receives negative limits before they are passed on
+    CStrPP m_format;                 // explicit formats are passed from here
+};
+
+class VariableSteps : private VariableScratch, public ItemSteps {
 public:
     VariableSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
 
@@ -164,8 +171,6 @@ private:
     void setActions(void (CDDVariable::*set)(CDDDefinitionList*), std::initializer_list<std::int32_t> methods);
 
     CDDVariable* m_obj;
-    CDDCommonVariant m_frameValue;   // receives negative limits before they are passed on
-    CStrPP m_format;                 // explicit formats are passed from here
 };
 
 // ---- commands ----

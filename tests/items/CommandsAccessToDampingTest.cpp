@@ -205,4 +205,104 @@ TEST_F(CommandsAccessToDampingTest, DataItemsMatchTheBuildsItemSets)
     }
 }
 
+// Every command of the group, row by row: block, the index for phys_measid 1 and for another
+// value (the same where it is fixed), operation and data items with their masks; a fixed index
+// never asks for phys_measid, a device-dependent one asks once for 1 and twice for 4.
+TEST_F(CommandsAccessToDampingTest, EveryCommandOfTheGroup)
+{
+    struct Row {
+        std::int32_t command;
+        Callback callback;
+        enumDDCommandOperationType operation;
+        std::int32_t lxOrMx, other;
+        DataItems items;
+    };
+    const Row rows[] = {
+        {ITEM(read_trans1_access_code), OPERATION_READ, 53, 53, {{item::trans1_access_code, 0}}},
+        {ITEM(write_trans1_access_code), OPERATION_WRITE, 53, 53, {{item::trans1_access_code, 0}}},
+        {ITEM(read_trans1_define_private_code), OPERATION_READ, 54, 54, {{item::trans1_define_private_code, 0}}},
+        {ITEM(write_trans1_define_private_code), OPERATION_WRITE, 54, 54, {{item::trans1_define_private_code, 0}}},
+        {ITEM(read_trans1_status_access), OPERATION_READ, 55, 55, {{item::trans1_status_access, 0}}},
+        {ITEM(read_trans1_system_reset), OPERATION_READ, 56, 56, {{item::trans1_system_reset_device, 0}}},
+        {ITEM(write_trans1_system_reset), OPERATION_WRITE, 56, 56, {{item::trans1_system_reset_device, 0}}},
+        {ITEM(read_trans1_install_direction_sensor), OPERATION_READ, 57, 57,
+         {{item::trans1_install_direction_sensor, 0}}},
+        {ITEM(write_trans1_install_direction_sensor), OPERATION_WRITE, 57, 57,
+         {{item::trans1_install_direction_sensor, 0}}},
+        {ITEM(read_trans1_nominal_diameter), OPERATION_READ, 58, 58, {{item::trans1_nominal_diameter, 0}}},
+        {ITEM(read_trans1_positive_zero_return), OPERATION_READ, 59, 59, {{item::trans1_positive_zero_return, 0}}},
+        {ITEM(write_trans1_assign_low_flow_cutoff), OPERATION_WRITE, 60, 60,
+         {{item::trans1_assign_low_flow_cutoff, 0}}},
+        {ITEM(read_trans1_on_value_low_flow_cutoff), OPERATION_READ, 61, 61,
+         {{item::trans1_on_value_low_flow_cutoff, 0}}},
+        {ITEM(write_trans1_on_value_low_flow_cutoff), OPERATION_WRITE, 61, 61,
+         {{item::trans1_on_value_low_flow_cutoff, 0}}},
+        {ITEM(read_trans1_off_value_low_flow_cutoff), OPERATION_READ, 62, 62,
+         {{item::trans1_off_value_low_flow_cutoff, 0}}},
+        {ITEM(write_trans1_off_value_low_flow_cutoff), OPERATION_WRITE, 62, 62,
+         {{item::trans1_off_value_low_flow_cutoff, 0}}},
+        {ITEM(read_trans1_sampling_freq_value), OPERATION_READ, 41, 41,
+         {{item::trans1_sampling_freq_value, 0}, {item::trans1_sampling_freq_status_quality, 252},
+          {item::trans1_sampling_freq_status_limit, 3}}},
+        {ITEM(read_trans1_sampling_freq_units), OPERATION_READ, 42, 42, {{item::trans1_sampling_freq_units, 0}}},
+        {ITEM(write_trans1_sampling_freq_units), OPERATION_WRITE, 42, 42, {{item::trans1_sampling_freq_units, 0}}},
+        {ITEM(write_trans1_nominal_size_units), OPERATION_WRITE, 16, 16, {{item::trans1_nominal_size_units, 0}}},
+        {ITEM(read_trans1_pressure_shock_surpres), OPERATION_READ, 168, 168,
+         {{item::trans1_pressure_shock_surpres, 0}}},
+        {ITEM(write_trans1_pressure_shock_surpres), OPERATION_WRITE, 168, 168,
+         {{item::trans1_pressure_shock_surpres, 0}}},
+        {ITEM(read_trans1_epd_electrode), OPERATION_READ, 63, 73, {{item::trans1_epd_electrode, 0}}},
+        {ITEM(read_trans1_empty_pipe_detection), OPERATION_READ, 64, 73, {{item::trans1_empty_pipe_detection, 0}}},
+        {ITEM(write_trans1_empty_pipe_detection), OPERATION_WRITE, 64, 73, {{item::trans1_empty_pipe_detection, 0}}},
+        {ITEM(read_trans1_empty_pipe_adjust_value), OPERATION_READ, 65, 74,
+         {{item::trans1_empty_pipe_adjust_value, 0}}},
+        {ITEM(write_trans1_empty_pipe_adjust_value), OPERATION_WRITE, 65, 74,
+         {{item::trans1_empty_pipe_adjust_value, 0}}},
+        {ITEM(read_trans1_oed_empty_value), OPERATION_READ, 121, 74, {{item::trans1_oed_empty_value, 0}}},
+        {ITEM(write_trans1_oed_empty_value), OPERATION_WRITE, 121, 74, {{item::trans1_oed_empty_value, 0}}},
+        {ITEM(read_trans1_full_pipe_adjust_value), OPERATION_READ, 66, 75,
+         {{item::trans1_full_pipe_adjust_value, 0}}},
+        {ITEM(write_trans1_full_pipe_adjust_value), OPERATION_WRITE, 66, 75,
+         {{item::trans1_full_pipe_adjust_value, 0}}},
+        {ITEM(read_trans1_oed_full_value), OPERATION_READ, 122, 75, {{item::trans1_oed_full_value, 0}}},
+        {ITEM(write_trans1_oed_full_value), OPERATION_WRITE, 122, 75, {{item::trans1_oed_full_value, 0}}},
+        {ITEM(read_trans1_epd_response_time), OPERATION_READ, 67, 76, {{item::trans1_epd_response_time, 0}}},
+        {ITEM(write_trans1_epd_response_time), OPERATION_WRITE, 67, 76, {{item::trans1_epd_response_time, 0}}},
+        {ITEM(read_trans1_epd_periode), OPERATION_READ, 68, 68, {{item::trans1_epd_periode, 0}}},
+        {ITEM(write_trans1_epd_periode), OPERATION_WRITE, 68, 68, {{item::trans1_epd_periode, 0}}},
+        {ITEM(read_trans1_epd_adjustment), OPERATION_READ, 69, 69, {{item::trans1_epd_adjustment, 0}}},
+        {ITEM(write_trans1_epd_adjustment), OPERATION_WRITE, 69, 69, {{item::trans1_epd_adjustment, 0}}},
+        {ITEM(read_trans1_ecc), OPERATION_READ, 70, 70, {{item::trans1_ecc, 0}}},
+        {ITEM(write_trans1_ecc), OPERATION_WRITE, 70, 70, {{item::trans1_ecc, 0}}},
+        {ITEM(read_trans1_ecc_duration), OPERATION_READ, 71, 71, {{item::trans1_ecc_duration, 0}}},
+        {ITEM(write_trans1_ecc_duration), OPERATION_WRITE, 71, 71, {{item::trans1_ecc_duration, 0}}},
+        {ITEM(read_trans1_ecc_recovery_time), OPERATION_READ, 72, 72, {{item::trans1_ecc_recovery_time, 0}}},
+        {ITEM(write_trans1_ecc_recovery_time), OPERATION_WRITE, 72, 72, {{item::trans1_ecc_recovery_time, 0}}},
+        {ITEM(read_trans1_ecc_cleaning_cycle), OPERATION_READ, 73, 73, {{item::trans1_ecc_cleaning_cycle, 0}}},
+        {ITEM(write_trans1_ecc_cleaning_cycle), OPERATION_WRITE, 73, 73, {{item::trans1_ecc_cleaning_cycle, 0}}},
+        {ITEM(read_trans1_ecc_polarity), OPERATION_READ, 74, 74, {{item::trans1_ecc_polarity, 0}}},
+        {ITEM(write_trans1_ecc_polarity), OPERATION_WRITE, 74, 74, {{item::trans1_ecc_polarity, 0}}},
+        {ITEM(read_trans1_shot_time), OPERATION_READ, 75, 75, {{item::trans1_shot_time, 0}}},
+        {ITEM(write_trans1_shot_time), OPERATION_WRITE, 75, 75, {{item::trans1_shot_time, 0}}},
+        {ITEM(read_trans1_system_damping), OPERATION_READ, 76, 64, {{item::trans1_system_damping, 0}}},
+        {ITEM(write_trans1_system_damping), OPERATION_WRITE, 76, 64, {{item::trans1_system_damping, 0}}},
+    };
+    for (const Row& row : rows) {
+        const bool dependent = row.lxOrMx != row.other;
+        for (int measid : {1, 4}) {
+            SCOPED_TRACE(calc.definition(row.command)->name() + " phys_measid " + std::to_string(measid));
+            auto obj = object(row.command);
+            EXPECT_EQ(run(row.callback, obj.get(), measid), dependent ? (measid == 1 ? 1 : 2) : 0);
+            const CDDCommand& cmd = command(obj);
+            ASSERT_NE(cmd.block(), nullptr);
+            EXPECT_EQ(cmd.block()->getcDefinition()->getID(), item::transducer_block_1);
+            EXPECT_EQ(cmd.slot(), nullptr);
+            ASSERT_NE(cmd.index(), nullptr);
+            EXPECT_EQ(cmd.index()->value(), measid == 1 ? row.lxOrMx : row.other);
+            EXPECT_EQ(cmd.operation(), row.operation);
+            EXPECT_EQ(dataItemsOf(cmd), row.items);
+        }
+    }
+}
+
 } // namespace

@@ -138,4 +138,93 @@ TEST_F(CommandsIntegrationToUnitsTest, TheIndexIsChosenBetweenBlockAndIndex)
                             "IObjectStore::getCurrentValue(phys_measid)", "CDDCommand::setIndex(118)"}));
 }
 
+// Every command of the group, row by row: block, the index for phys_measid 1 and for another
+// value (the same where it is fixed), operation and data items with their masks.
+TEST_F(CommandsIntegrationToUnitsTest, EveryCommandOfTheGroup)
+{
+    struct Row {
+        const char* name;
+        Callback callback;
+        std::int32_t command;
+        std::int32_t block;
+        std::int32_t lxOrMx, other;
+        enumDDCommandOperationType operation;
+        DataItems items;
+    };
+    const std::int32_t tb = item::transducer_block_1;
+    const Row rows[] = {
+        {COMMAND(read_trans1_integration_time), tb, 77, 77, READ, {{item::trans1_integration_time, 0}}},
+        {COMMAND(write_trans1_integration_time), tb, 77, 77, WRITE, {{item::trans1_integration_time, 0}}},
+        {COMMAND(read_trans1_measuring_periode), tb, 78, 78, READ, {{item::trans1_measuring_periode, 0}}},
+        {COMMAND(write_trans1_measuring_periode), tb, 78, 78, WRITE, {{item::trans1_measuring_periode, 0}}},
+        {COMMAND(read_trans1_k_factor_positive), tb, 79, 79, READ, {{item::trans1_k_factor_positive, 0}}},
+        {COMMAND(write_trans1_k_factor_positive), tb, 79, 79, WRITE, {{item::trans1_k_factor_positive, 0}}},
+        {COMMAND(read_trans1_k_factor_negative), tb, 80, 80, READ, {{item::trans1_k_factor_negative, 0}}},
+        {COMMAND(write_trans1_k_factor_negative), tb, 80, 80, WRITE, {{item::trans1_k_factor_negative, 0}}},
+        {COMMAND(read_trans1_zero_point_qx), tb, 81, 12, READ, {{item::trans1_zero_point_qx, 0}}},
+        {COMMAND(write_trans1_zero_point_qx), tb, 81, 12, WRITE, {{item::trans1_zero_point_qx, 0}}},
+        {COMMAND(read_trans1_alarm_delay), tb, 82, 60, READ, {{item::trans1_alarm_delay, 0}}},
+        {COMMAND(write_trans1_alarm_delay), tb, 82, 60, WRITE, {{item::trans1_alarm_delay, 0}}},
+        {COMMAND(read_trans1_simulation_measurand), tb, 83, 81, READ, {{item::trans1_simulation_measurand, 0}}},
+        {COMMAND(write_trans1_simulation_measurand), tb, 83, 81, WRITE, {{item::trans1_simulation_measurand, 0}}},
+        {COMMAND(read_trans1_value_simulation_measurand), tb, 84, 82, READ,
+         {{item::trans1_value_simulation_measurand, 0}}},
+        {COMMAND(write_trans1_value_simulation_measurand), tb, 84, 82, WRITE,
+         {{item::trans1_value_simulation_measurand, 0}}},
+        {COMMAND(read_trans1_value_simulation_measurand_Ex), tb, 84, 82, READ,
+         {{item::trans1_value_simulation_measurand_Ex, 0}}},
+        {COMMAND(write_trans1_value_simulation_measurand_Ex), tb, 84, 82, WRITE,
+         {{item::trans1_value_simulation_measurand_Ex, 0}}},
+        {COMMAND(read_trans1_simu_fail_safemode), tb, 110, 83, READ, {{item::trans1_simu_fail_safemode, 0}}},
+        {COMMAND(write_trans1_simu_fail_safemode), tb, 110, 83, WRITE, {{item::trans1_simu_fail_safemode, 0}}},
+        {COMMAND(read_trans1_block_selection), tb, 111, 111, READ, {{item::trans1_block_selection, 0}}},
+        {COMMAND(write_trans1_block_selection), tb, 111, 111, WRITE, {{item::trans1_block_selection, 0}}},
+        {COMMAND(read_trans1_out_value), item::physical_block, 41, 41, READ,
+         {{item::trans1_out_value, 0}, {item::trans1_out_value_status_quality, 252},
+          {item::trans1_out_value_status_limit, 3}}},
+        {COMMAND(read_trans1_actual_baudrate), tb, 113, 68, READ, {{item::trans1_actual_baudrate, 0}}},
+        {COMMAND(read_trans1_check_configuration), tb, 114, 69, READ, {{item::trans1_check_configuration, 0}}},
+        {COMMAND(read_trans1_device_id), tb, 118, 70, READ, {{item::trans1_device_id, 0}}},
+        {COMMAND(read_trans1_unit_massflow), tb, 141, 141, READ, {{item::trans1_unit_massflow, 0}}},
+        {COMMAND(write_trans1_unit_massflow), tb, 141, 141, WRITE, {{item::trans1_unit_massflow, 0}}},
+        {COMMAND(read_trans1_unit_massflow_VNX_RX), tb, 22, 22, READ, {{item::trans1_unit_massflow_VNX_RX, 65535}}},
+        {COMMAND(write_trans1_unit_massflow_VNX_RX), tb, 22, 22, WRITE, {{item::trans1_unit_massflow_VNX_RX, 65535}}},
+        {COMMAND(read_trans1_unit_mass), tb, 142, 142, READ, {{item::trans1_unit_mass, 255}}},
+        {COMMAND(write_trans1_unit_mass), tb, 142, 142, WRITE, {{item::trans1_unit_mass, 255}}},
+        {COMMAND(read_trans1_Totalizer_Channel), tb, 11, 11, READ, {{item::trans1_Totalizer_Channel, 0}}},
+        {COMMAND(write_trans1_Totalizer_Channel), tb, 11, 11, WRITE, {{item::trans1_Totalizer_Channel, 0}}},
+        {COMMAND(read_trans1_unit_temperature), tb, 143, 143, READ, {{item::trans1_unit_temperature, 0}}},
+        {COMMAND(write_trans1_unit_temperature), tb, 143, 143, WRITE, {{item::trans1_unit_temperature, 0}}},
+        {COMMAND(read_trans1_unit_density), tb, 144, 144, READ, {{item::trans1_unit_density, 0}}},
+        {COMMAND(write_trans1_unit_density), tb, 144, 144, WRITE, {{item::trans1_unit_density, 0}}},
+        {COMMAND(read_trans1_unit_density_VRX), tb, 26, 26, READ, {{item::trans1_unit_density_VRX, 0}}},
+        {COMMAND(write_trans1_unit_density_VRX), tb, 26, 26, WRITE, {{item::trans1_unit_density_VRX, 0}}},
+        {COMMAND(read_trans1_unit_ref_density), tb, 147, 147, READ, {{item::trans1_unit_ref_density, 255}}},
+        {COMMAND(write_trans1_unit_ref_density), tb, 147, 147, WRITE, {{item::trans1_unit_ref_density, 255}}},
+        {COMMAND(read_trans1_density_damping), tb, 63, 63, READ, {{item::trans1_density_damping, 0}}},
+        {COMMAND(write_trans1_density_damping), tb, 63, 63, WRITE, {{item::trans1_density_damping, 0}}},
+        {COMMAND(read_trans1_density), tb, 164, 25, READ, {{item::trans1_density, 0}}},
+        {COMMAND(write_trans1_density), tb, 164, 25, WRITE, {{item::trans1_density, 0}}},
+        {COMMAND(read_trans1_calc_mass_flow), tb, 165, 165, READ,
+         {{item::trans1_calc_mass_flow, 0}, {item::never_used, 252}, {item::never_used, 3}}},
+        {COMMAND(read_trans1_mass_flow_value), tb, 21, 21, READ,
+         {{item::trans1_mass_flow_value, 0}, {item::never_used, 252}, {item::never_used, 3}}},
+        {COMMAND(read_trans1_volume_flow_value), tb, 17, 53, READ,
+         {{item::trans1_volume_flow_value, 0}, {item::never_used, 252}, {item::never_used, 3}}},
+        {COMMAND(read_corr_vol_flow_value), tb, 142, 142, READ,
+         {{item::trans1_corr_vol_flow_value, 0}, {item::never_used, 252}, {item::never_used, 3}}},
+        {COMMAND(read_trans1_ref_density_value), tb, 146, 146, READ,
+         {{item::trans1_ref_density_value, 0}, {item::never_used, 252}, {item::never_used, 3}}},
+        {COMMAND(read_trans1_temperature_value), tb, 29, 29, READ,
+         {{item::trans1_temperature_value, 0}, {item::never_used, 252}, {item::never_used, 3}}},
+    };
+    for (const Row& row : rows) {
+        for (int measid : {1, 4}) {
+            const long fetches = row.lxOrMx == row.other ? 0 : measid == 1 ? 1 : 2;
+            check({row.name, row.callback, row.command, measid, row.block, measid == 1 ? row.lxOrMx : row.other,
+                   row.operation, fetches, row.items});
+        }
+    }
+}
+
 }  // namespace

@@ -197,6 +197,7 @@ TEST_F(AccessAndPrivateCodeTest, Attributes)
     };
     const Case cases[] = {
         {METHOD(enter_private_code_PEA), "", ACCESS_OFFLINE},
+        {METHOD(enter_access_code_PEA), "", ACCESS_OFFLINE},
         {METHOD(enter_access_code), "Set access code", ACCESS_ONLINE},
         {METHOD(enter_private_code), "Set private code", ACCESS_ONLINE},
         {METHOD(enter_access_code_offline), "Set access code", ACCESS_OFFLINE},

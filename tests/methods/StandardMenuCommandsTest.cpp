@@ -76,4 +76,63 @@ TEST_F(StandardMenuCommandsTest, AttributesAreTheLabelFlag14OfflineAndAlwaysVali
     }
 }
 
+TEST_F(StandardMenuCommandsTest, EveryMemberCarriesItsOwnLabel)
+{
+    struct Case {
+        Method method;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {METHOD(std_Save),
+         "&Save \tCtrl+S  |de|&Speichern\tStrg+S  |fr|&Enregistrer\tCtrl+S  |it|Sal&va\tCtrl+S  |es|&Guardar\tCtrl+S"},
+        {METHOD(SEPARATOR), " "},
+        {METHOD(std_Eigenschaften),
+         "&Properties...  |de|&Eigenschaften...  |fr|&Propriétés...  |it|&Proprietà...  |es|&Propiedades..."},
+        {METHOD(std_Comparison), "&Value comparison...  |de|&Wertevergleich...  |fr|&Comparaison de valeurs...  "
+                                 "|it|Co&nfronta valori...  |es|&Comparar valores..."},
+        {METHOD(std_Print), "&Print...\tCtrl+P  |de|&Drucken...\tStrg+P  |fr|&Imprimer...\tCtrl+P  "
+                            "|it|&Stampa...\tCtrl+P  |es|&Imprimir...\tCtrl+P"},
+        {METHOD(std_PrintPreview), "Print Pre&view  |de|Sei&tenansicht  |fr|Aperçu a&vant impression  "
+                                   "|it|Antepri&ma di stampa  |es|&Presentación preliminar"},
+        {METHOD(std_PrintSetup), "Pr&int Setup...  |de|Drucker einri&chten...  |fr|C&onfiguration de l'imprimante...  "
+                                 "|it|Imposta s&tampante...  |es|Con&figurar impresora..."},
+        {METHOD(std_PageSetup), "Pa&ge Setup...  |de|Seite ein&richten...  |fr|&Mise en page...  "
+                                "|it|Imp&osta pagina...  |es|Pr&eparar página..."},
+        {METHOD(std_Schriftfelder), "&Labels...  |de|Schr&iftfelder...  |fr|En-têtes et &bas de page...  "
+                                    "|it|Campi di scritt&ura...  |es|Encabe&zado/Pie de página..."},
+        {METHOD(std_Exit), "E&xit  |de|&Beenden  |fr|&Quitter  |it|&Esci  |es|&Salir"},
+        {METHOD(std_HilfeGeraet), "Device &Parameter Help ...  |de|Hilfe zu Geräte&parameter ...  "
+                                  "|fr|Aide a&ppareil...  |it|Guida al &dispositivo ...  |es|Ayuda del a&parato ..."},
+        {METHOD(std_Hilfethemen), "&Help Topics  |de|&Hilfethemen...  |fr|&Rubriques d'aide...  "
+                                  "|it|&Argomenti della Guida...  |es|Temas de &Ayuda..."},
+        {METHOD(std_HilfeKontext), "Conte&xt Help\tF1  |de|Hilfe zum &Kontext\tF1  |fr|Aide conte&xtuelle\tF1  "
+                                   "|it|&Guida al contesto\tF1  |es|Ayuda conte&xtual\tF1"},
+        {METHOD(std_HilfeEinfuehrung),
+         "&Introduction  |de|&Einführung  |fr|&Introduction  |it|&Introduzione  |es|&Introducción"},
+        {METHOD(std_HilfeErsteSchritte),
+         "&Getting Started  |de|Erste &Schritte  |fr|&Mise en route  |it|&Primi passi  |es|&Primeros pasos"},
+        {METHOD(std_Hilfebenutzen),
+         "&Using Help  |de|Hilfe &benutzen  |fr|&Utiliser l'aide  |it|&Uso della Guida  |es|&Uso de la Ayuda"},
+        {METHOD(std_Info), "&About...  |de|Inf&o...  |fr|&A propos de...  |it|Inf&ormazioni su...  |es|&Acerca de..."},
+        {METHOD(std_NodeAddress), "Set Address...  |de|Adresse vergeben...  |fr|Attribuer adresse...  "
+                                  "|it|Assegna indirizzo ...  |es|&Asignar dirección..."},
+        {METHOD(std_LoadinDevice), "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  "
+                                   "|it|&Carica nel dispositivo  |es|Cargar en &aparato"},
+        {METHOD(std_LoadinPC), "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  "
+                               "|es|Cargar en &PG/PC"},
+        {METHOD(std_Funktionsleiste), "&Toolbar  |de|&Funktionsleiste  |fr|Barre d'o&utils  "
+                                      "|it|&Barra degli strumenti  |es|Barra de &herramientas"},
+        {METHOD(std_Statuszeile),
+         "&Status Bar  |de|&Statuszeile  |fr|Ba&rre d'état  |it|Barra di st&ato  |es|Barra de &estado"},
+        {METHOD(std_Update),
+         "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  |es|A&ctualizar\tF5"},
+    };
+    ASSERT_EQ(cases.size(), 23u);
+    for (const Case& c : cases) {
+        auto object = this->object(c.method.id);
+        expectAlwaysValid(*object, c.method.validity);
+        expectAttributes(*object, c.method.calc, c.label, 14, ACCESS_OFFLINE);
+    }
+}
+
 } // namespace

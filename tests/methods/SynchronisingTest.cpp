@@ -137,4 +137,36 @@ TEST_F(SynchronisingTest, AttributesAreTheEmptyLabelFlag14OfflineAndAlwaysValid)
     }
 }
 
+TEST_F(SynchronisingTest, EveryMemberHasTheSameAttributes)
+{
+    const std::vector<Method> members = {
+        METHOD(method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new),
+        METHOD(method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new),
+        METHOD(method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new),
+        METHOD(method_integer_sync_fx__func2_TOT_channel_WITH_func2_TOT_channel_new),
+        METHOD(method_integer_sync_fx__func3_TOT_channel_WITH_func3_TOT_channel_new),
+        METHOD(method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new),
+        METHOD(method_integer_sync__trans1_install_direction_sensor_WITH_trans1_flow_direction),
+        METHOD(method_integer_sync__trans1_flow_direction_WITH_trans1_install_direction_sensor),
+        METHOD(method_float_sync__trans1_k_factor_positive_WITH_trans1_calibration_factor),
+        METHOD(method_float_sync__trans1_on_value_low_flow_cutoff_WITH_trans1_low_flow_cutoff),
+        METHOD(method_float_sync__trans1_zero_point_qx_WITH_trans1_zero_point),
+        METHOD(method_float_sync__trans1_low_flow_cutoff_WITH_trans1_on_value_low_flow_cutoff),
+        METHOD(method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor_positive),
+        METHOD(method_float_sync__trans1_zero_point_WITH_trans1_zero_point_qx),
+        METHOD(method_float_sync__trans1_k_factor_WITH_trans1_calibration_factor),
+        METHOD(method_float_sync_trans1_zero_point_qx_WITH_trans1_zero_point),
+        METHOD(method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor),
+        METHOD(method_integer_sync__func2_TOT_channel_new_WITH_func2_TOT_channel),
+        METHOD(method_integer_sync__func3_TOT_channel_new_WITH_func3_TOT_channel),
+        METHOD(method_integer_sync__func4_TOT_channel_new_WITH_func4_TOT_channel),
+    };
+    ASSERT_EQ(members.size(), 20u);
+    for (const Method& m : members) {
+        auto object = this->object(m.id);
+        expectAlwaysValid(*object, m.validity);
+        expectAttributes(*object, m.calc, "", 14, ACCESS_OFFLINE);
+    }
+}
+
 } // namespace

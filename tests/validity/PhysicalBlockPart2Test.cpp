@@ -151,6 +151,16 @@ TEST_F(PhysicalBlockPart2Validity, LineOneFormat)
     }
 }
 
+TEST_F(PhysicalBlockPart2Validity, LineOneFormatReadsUpToSixValuesAndDeletesThemNewestFirst)
+{
+    // LX with line 1 off and line 2 at none of 0, 7, 6, 26: the selector, line 1, then line 2 four
+    // times; all six values are gone by the time the answer returns, the last fetched first.
+    setValues({{"phys_measid", 1}, {"phys_hmi_assign_line", 0}, {"phys_hmi_assign_line_2", 5}});
+    EXPECT_TRUE(ask(ITEM(phys_hmi_format)));
+    EXPECT_EQ(fetched, lxLine2Reads(4));
+    EXPECT_EQ(host.deleted, (std::vector<int>{6, 5, 4, 3, 2, 1}));
+}
+
 TEST_F(PhysicalBlockPart2Validity, DependentsOfTheMxSetFollowTheirLine)
 {
     const int lineValues[] = {0, 1, 2, 3, 4, 5, 6, 7, 22, 23, 26, 32, 33, 34, 35, 36};
