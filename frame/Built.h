@@ -25,7 +25,15 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_UNIT, 179, 252},     // transducer block unit relations
     {OBJ_COMMAND, 78, 535},   // transducer block commands
     {OBJ_MENU, 127, 271},     // transducer block menus
-    {OBJ_VARIABLE, 526, 534}, // installation, access, reset and diameter variables
+    {OBJ_VARIABLE, 434, 594}, // display-matrix placeholders, transducer installation to diameter
+                              // variables, physical block header, modes, revisions, identification
+    {OBJ_VARIABLE, 596, 608}, // physical block identification, diagnosis and protection variables;
+                              // the manufacturer list (595) waits for its company names
+    {OBJ_MENU, 545, 567},     // physical block pages and identification tabs
+    {OBJ_COMMAND, 564, 643},  // physical block commands, part 1
+    {OBJ_VARIABLE, 1336, 1417}, // local integers, overflow values and the physical block, part 2
+    {OBJ_COMMAND, 1355, 1510},  // overflow and physical block commands, part 2
+    {OBJ_MENU, 1369, 1369},     // service tab of the physical block
     {OBJ_METHOD, 1, 2180},    // all methods
 };
 

@@ -1,0 +1,149 @@
+// The physical block's online pages (diagnosis header and master reset) and its offline
+// identification tabs: the twin sets Tab_s_* (access set last) and Tab_m_* (access set first),
+// which differ in their qualifications, and the certificates tab.
+#include "Steps.h"
+
+namespace {
+
+const char* const kIdentification =
+    "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación";
+const char* const kOperationUnit =
+    "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa";
+const char* const kDevice = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato";
+
+} // namespace
+
+// ---- online pages ----
+
+CDDObject* CAttributeCalculation::calc_Page_diagnosis_phys_block(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico");
+    m.items();
+    m.entry(item::phys_blk_object);
+    m.entry(item::phys_blk_parent_class);
+    m.entry(item::phys_blk_class);
+    m.entry(item::phys_blk_dd_reference);
+    m.entry(item::phys_blk_dd_rev);
+    m.entry(item::phys_blk_profile);
+    m.entry(item::phys_blk_profile_rev);
+    m.entry(item::phys_st_rev);
+    m.entry(item::phys_actual_mode);
+    m.access(ACCESS_ONLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_reset(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Master Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset maestro");
+    m.help("Commands the field device electronics to reset.  "
+           "|de|Bewirkt ein Rücksetzen der Feldgeräte-Elektronik.  "
+           "|fr|Commande la remise à zéro du système électronique de l'appareil de terrain.  "
+           "|it|Genera un reset della parte elettronica degli apparecchi di campo.  "
+           "|es|Efectúa un reset de la electrónica del aparato de campo.");
+    m.items();
+    m.entry(item::phys_diagnosis);
+    m.entry(item::method_phys_factory_reset_params);
+    m.entry(item::method_phys_factory_reset_warm);
+    m.entry(item::method_phys_factory_reset_address);
+    m.access(ACCESS_ONLINE);
+    return m.done();
+}
+
+// ---- identification tabs, first set ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_ident(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kIdentification);
+    m.items();
+    m.entry(item::Tab_s_ident_opunit);
+    m.entry(item::Tab_s_ident_device);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_ident_opunit(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kOperationUnit);
+    m.items();
+    m.entry(item::phys_tag_desc);
+    m.entry(item::phys_descriptor);
+    m.entry(item::phys_message);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_ident_device(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kDevice);
+    m.items();
+    m.entry(item::phys_device_man_id);
+    m.entry(item::phys_device_id);
+    m.entry(item::phys_device_ser_num, Qualified1);
+    m.entry(item::phys_software_rev);
+    m.entry(item::phys_hardware_rev);
+    m.entry(item::phys_blk_profile_rev);
+    m.entry(item::phys_st_rev);
+    m.entry(item::phys_ident_number);
+    m.entry(item::phys_install_date);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
+            "|it|Certificati e omologazioni  |es|Certificados y homologaciones");
+    m.items();
+    m.entry(item::phys_device_certification, Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+// ---- identification tabs, second set ----
+
+CDDObject* CAttributeCalculation::calc_Tab_m_ident(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kIdentification);
+    m.items();
+    m.entry(item::Tab_m_ident_opunit);
+    m.entry(item::Tab_m_ident_device);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_ident_opunit(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kOperationUnit);
+    m.items();
+    m.entry(item::phys_tag_desc, Qualified1);
+    m.entry(item::phys_descriptor);
+    m.entry(item::phys_message);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_ident_device(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kDevice);
+    m.items();
+    m.entry(item::phys_device_man_id);
+    m.entry(item::phys_device_id);
+    m.entry(item::phys_device_ser_num);
+    m.entry(item::phys_software_rev);
+    m.entry(item::phys_hardware_rev);
+    m.entry(item::phys_blk_profile_rev);
+    m.entry(item::phys_st_rev);
+    m.entry(item::phys_ident_number, Qualified1);
+    m.entry(item::phys_install_date, Qualified1);
+    return m.done();
+}
