@@ -34,6 +34,12 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_VARIABLE, 1336, 1417}, // local integers, overflow values and the physical block, part 2
     {OBJ_COMMAND, 1355, 1510},  // overflow and physical block commands, part 2
     {OBJ_MENU, 1369, 1369},     // service tab of the physical block
+    {OBJ_MENU, 1515, 1669},     // offline device menus, device matrix and service-tool tabs
+    {OBJ_VARIABLE, 1630, 1630}, // the display test reference of the service tabs
+    {OBJ_COLLECTION, 1670, 1670}, // the parameter collection
+    {OBJ_UNIT, 1672, 1677},     // late unit relations
+    {OBJ_VARIABLE, 1678, 1680}, // late local variables
+    {OBJ_MENU, 1684, 1684},     // the upload menu
     {OBJ_METHOD, 1, 2180},    // all methods
 };
 

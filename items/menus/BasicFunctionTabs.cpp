@@ -1,0 +1,314 @@
+// The service-tool subtabs of the basic functions: totalizers and their value tabs, communication
+// and PROFIBUS settings, process parameters with the empty-pipe detection, sensor data and the
+// supervision system's settings. All offline, access set after the last entry.
+#include "Steps.h"
+
+namespace {
+
+const char* const kConfiguration = "Configuration  |de|Einstellungen";
+const char* const kTotalizerValue =
+    "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador";
+
+} // namespace
+
+// ---- totalizers ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Totalizer  |de|Summenzähler");
+    m.items();
+    m.entry(item::func2_TOT_total_value);
+    m.entry(item::func2_TOT_channel_new);
+    if (m.value(item::func2_TOT_channel_new) != 0)
+        m.entry(item::func2_TOT_unit_tot);
+    m.memberEntry(item::profil_par, "std_func2_TOT_set_tot", Qualified1);
+    m.memberEntry(item::profil_par, "std_func2_TOT_preset_tot");
+    m.memberEntry(item::profil_par, "std_func2_TOT_mode_tot");
+    m.entry(item::phys_cycle_calc_tot, Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Communication  |de|Kommunikation");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_VAH0");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H0");
+    m.memberEntry(item::profil_par, "std_DevMat_V6H0");
+    m.entry(item::phys_ident_number, Qualified1);
+    m.entry(item::phys_pa_set_unit_to_bus_offline);
+    m.memberEntry(item::profil_par, "std_DevMat_V7H1");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H2");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H3");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H4");
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(Context context,
+                                                                                                 CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kConfiguration);
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_VAH0");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H0");
+    m.memberEntry(item::profil_par, "std_DevMat_V6H0");
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke(Context context,
+                                                                                                    CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Function blocks  |de|Funktionsblöcke");
+    m.items();
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1(Context context,
+                                                                                                CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Totalizer 1  |de|Summenzähler 1");
+    m.items();
+    m.entry(item::func2_TOT_total_value);
+    m.entry(item::TOT1_overflow);
+    m.entry(item::func2_TOT_channel_new);
+    if (m.value(item::func2_TOT_channel_new) != 0)
+        m.entry(item::func2_TOT_unit_tot);
+    m.memberEntry(item::profil_par, "std_func2_TOT_set_tot");
+    m.memberEntry(item::profil_par, "std_func2_TOT_preset_tot");
+    m.memberEntry(item::profil_par, "std_func2_TOT_mode_tot");
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(Context context,
+                                                                                                      CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kTotalizerValue);
+    m.items();
+    m.entry(item::func2_TOT_total_value);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2(Context context,
+                                                                                                CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Totalizer 2  |de|Summenzähler 2");
+    m.items();
+    m.entry(item::func3_TOT_total_value);
+    m.entry(item::TOT2_overflow);
+    m.entry(item::func3_TOT_channel_new);
+    if (m.value(item::func3_TOT_channel_new) != 0)
+        m.entry(item::func3_TOT_unit_tot);
+    m.memberEntry(item::profil_par, "std_func3_TOT_set_tot");
+    m.memberEntry(item::profil_par, "std_func3_TOT_preset_tot");
+    m.memberEntry(item::profil_par, "std_func3_TOT_mode_tot");
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(Context context,
+                                                                                                      CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kTotalizerValue);
+    m.items();
+    m.entry(item::func3_TOT_total_value);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3(Context context,
+                                                                                                CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Totalizer 3  |de|Summenzähler 3");
+    m.items();
+    m.entry(item::func4_TOT_total_value);
+    m.entry(item::TOT3_overflow);
+    m.entry(item::func4_TOT_channel_new);
+    if (m.value(item::func4_TOT_channel_new) != 0)
+        m.entry(item::func4_TOT_unit_tot);
+    m.memberEntry(item::profil_par, "std_func4_TOT_set_tot");
+    m.memberEntry(item::profil_par, "std_func4_TOT_preset_tot");
+    m.memberEntry(item::profil_par, "std_func4_TOT_mode_tot");
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(Context context,
+                                                                                                      CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kTotalizerValue);
+    m.items();
+    m.entry(item::func4_TOT_total_value);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+// ---- PROFIBUS operation mode and information ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Betriebsmodus(Context context,
+                                                                                                 CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Operation Mode  |de|Betrieb");
+    m.items();
+    m.entry(item::phys_ident_number, Qualified1);
+    m.entry(item::phys_pa_set_unit_to_bus);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(Context context,
+                                                                                               CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Information");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V7H1");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H2");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H3");
+    m.memberEntry(item::profil_par, "std_DevMat_V7H4");
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+// ---- process parameters ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(Context context,
+                                                                                        CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Process parameter  |de|Prozessparameter");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V3H0");
+    m.memberEntry(item::profil_par, "std_DevMat_V3H2");
+    m.memberEntry(item::profil_par, "std_DevMat_V3H3");
+    m.entry(item::trans1_empty_pipe_detection);
+    m.memberEntry(item::profil_par, "std_trans1_epd_response_time");
+    m.entry(item::trans1_epd_adjustment, Qualified1);
+    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_oed_full_value, Qualified1);
+    m.entry(item::trans1_oed_empty_value, Qualified1);
+    m.entry(item::trans1_epd_periode, Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(
+    Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kConfiguration);
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V3H0");
+    m.memberEntry(item::profil_par, "std_DevMat_V3H2");
+    m.memberEntry(item::profil_par, "std_DevMat_V3H3");
+    m.entry(item::trans1_pressure_shock_surpres);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(Context context,
+                                                                                              CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("EPD  |de|MSÜ");
+    m.items();
+    m.memberEntry(item::profil_par, "std_trans1_empty_pipe_detection");
+    if (m.memberValue(item::profil_par, "std_trans1_empty_pipe_detection") > 0) {
+        m.memberEntry(item::profil_par, "std_trans1_epd_response_time");
+        m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
+        m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
+        m.entry(item::trans1_oed_full_value, Qualified1);
+        m.entry(item::trans1_oed_empty_value, Qualified1);
+        m.entry(item::trans1_epd_periode, Qualified1);
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich(Context context,
+                                                                                                 CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("EPD Adjustment  |de|MSÜ Abgleich");
+    m.items();
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(
+    Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Ref.Parameters  |de|Ref.Parameter");
+    m.items();
+    m.entry(item::trans1_corr_vol_calc_mode);
+    m.entry(item::trans1_exp_coeff_lin);
+    m.entry(item::trans1_exp_coeff_quad);
+    m.entry(item::trans1_ref_temperature);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+// ---- sensor data and supervision ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(Context context,
+                                                                                                 CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kConfiguration);
+    m.items();
+    m.entry(item::trans1_k_factor, Qualified1);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H0", Qualified1);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H1", Qualified1);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H2", Qualified1);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H3", Qualified1);
+    m.entry(item::trans1_nominal_size, Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(Context context,
+                                                                                           CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Operation  |de|Betrieb");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V9H5", Qualified1);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H6", Qualified1);
+    m.memberEntry(item::profil_par, "std_DevMat_V4H6", Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(Context context,
+                                                                                        CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kConfiguration);
+    m.items();
+    if (m.value(item::phys_measid) == 8) {
+        m.memberEntry(item::profil_par, "std_Zuord_Systemf");
+        m.memberEntry(item::profil_par, "std_Zuord_Prozessf");
+        m.memberEntry(item::profil_par, "std_Quitt_Stoerungen");
+    }
+    m.memberEntry(item::profil_par, "std_Service_V0H3", Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}

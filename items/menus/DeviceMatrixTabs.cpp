@@ -1,0 +1,525 @@
+// The device matrix tabs: the device, service-and-analysis, display-function and sensor matrices
+// and their group tabs V0 to VA. All are offline menus; some matrices list group tabs, some group
+// tabs choose their label or their entries by the device variant (phys_measid).
+#include "Steps.h"
+
+namespace {
+
+const char* const kDeviceMatrix = "Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi";
+const char* const kServiceAnalysis =
+    "Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis";
+const char* const kDisplayFunction =
+    "Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni Display";
+const char* const kMultiplex = "Multiplex  |de|Multiplex  |fr|Multiplex  |it|Multiplex";
+
+} // namespace
+
+// ---- matrix tabs ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kDeviceMatrix);
+    m.items();
+    m.entry(item::Tab_s_QX_Device_Matrix_v0);
+    m.entry(item::Tab_s_QX_Device_Matrix_v1);
+    m.entry(item::Tab_s_QX_v2);
+    m.entry(item::Tab_s_QX_Device_Matrix_v3);
+    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8)
+        m.entry(item::Tab_s_QX_Device_Matrix_v4);
+    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
+        m.entry(item::Tab_s_QX_Device_Matrix_v5);
+    m.entry(item::Tab_s_QX_Device_Matrix_v6);
+    m.entry(item::Tab_s_QX_Device_Matrix_v7);
+    m.entry(item::Tab_s_QX_Device_Matrix_v8);
+    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
+        m.entry(item::Tab_s_QX_Device_Matrix_v9);
+    m.entry(item::Tab_s_QX_vA);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kDeviceMatrix);
+    m.items();
+    m.entry(item::Tab_s_QX_Device_Matrix_v0);
+    m.entry(item::Tab_s_QX_Device_Matrix_v1);
+    m.entry(item::Tab_s_QX_v2);
+    m.entry(item::Tab_s_QX_Device_Matrix_v3);
+    m.entry(item::Tab_s_QX_Device_Matrix_v4);
+    m.entry(item::Tab_s_QX_Device_Matrix_v5);
+    m.entry(item::Tab_s_QX_Device_Matrix_v6);
+    m.entry(item::Tab_s_QX_Device_Matrix_v7);
+    m.entry(item::Tab_s_QX_Device_Matrix_v8);
+    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
+        m.entry(item::Tab_s_QX_Device_Matrix_v9);
+    m.entry(item::Tab_s_QX_vA);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kServiceAnalysis);
+    m.items();
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v0);
+    m.entry(item::Tab_s_QX_v2);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v4);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
+    m.entry(item::Tab_s_QX_vA);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kServiceAnalysis);
+    m.items();
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v0);
+    m.entry(item::Tab_s_QX_v2);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v4);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
+    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
+        m.entry(item::Tab_s_QX_Diagnosis_Matrix_v9);
+    m.entry(item::Tab_s_QX_vA);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kDisplayFunction);
+    m.items();
+    m.entry(item::Tab_s_QX_v2);
+    m.entry(item::Tab_s_QX_Display_Function_v3);
+    m.entry(item::Tab_s_QX_Display_Function_v4);
+    m.entry(item::Tab_s_QX_Display_Function_v5);
+    m.entry(item::Tab_s_QX_Display_Function_v6);
+    m.entry(item::Tab_s_QX_Display_Function_v7);
+    m.entry(item::Tab_s_QX_Display_Function_v8);
+    m.entry(item::Tab_s_QX_Display_Function_v9);
+    m.entry(item::Tab_s_QX_vA);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kDisplayFunction);
+    m.items();
+    m.entry(item::Tab_s_QX_v2);
+    m.entry(item::Tab_s_QX_Display_Function_v3);
+    m.entry(item::Tab_s_QX_Display_Function_v4);
+    m.entry(item::Tab_s_QX_Display_Function_v5);
+    m.entry(item::Tab_s_QX_Display_Function_v6);
+    m.entry(item::Tab_s_QX_Display_Function_v7);
+    m.entry(item::Tab_s_QX_Display_Function_v8);
+    m.entry(item::Tab_s_QX_Display_Function_v9);
+    m.entry(item::Tab_s_QX_vA);
+    return m.done();
+}
+
+// ---- group tabs V0 to V2 ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V0   Measuring values  |de|V0   Messwerte  |fr|V0   Valeurs mesurées  |it|V0   Valori misurati");
+    m.items();
+    m.entry(item::std_DevMat_V0H0_VH);
+    m.entry(item::std_DevMat_V0H1_VH);
+    m.entry(item::std_DevMat_V0H2_VH);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V0   Diagnosis / Alarm  |de|V0   Diagnose / Alarm  |fr|V0   Maintenance / Alarm  "
+            "|it|V0   Diagnosi / Allarme");
+    m.items();
+    m.entry(item::phys_actual_error_code);
+    m.entry(item::trans1_alarm_delay);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V1   System units  |de|V1   Systemeinheiten  |fr|V1   Choix unités  |it|V1   Unità sistema");
+    m.items();
+    m.entry(item::trans1_unit_massflow);
+    m.memberEntry(item::profil_par, "std_DevMat_V1H1_VH");
+    m.entry(item::trans1_unit_density);
+    m.entry(item::trans1_nominal_size_units);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V2   User interface  |de|V2   Anzeige  |fr|V2   Interface utilisé  |it|V2   Interfaccia utente");
+    m.items();
+    m.entry(item::std_DevMat_V2H0);
+    m.entry(item::std_DevMat_V2H1);
+    m.entry(item::trans1_status_access, Qualified1);
+    return m.done();
+}
+
+// ---- group tabs V3 to V5 ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.emptyLabel();
+    m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
+                    ? "V3   Low flow cutoff parameter  |de|V3   Schleichmengen-Parameter  "
+                      "|fr|V3   Paramètres débit fuite  |it|V3   Parametri tag. bas. por"
+                    : "V3   Low flow cutoff and EPD parameter  |de|V3   SM MSUE-Param");
+    m.items();
+    m.entry(item::trans1_assign_low_flow_cutoff);
+    m.entry(item::trans1_on_value_low_flow_cutoff);
+    m.entry(item::trans1_off_value_low_flow_cutoff);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni display");
+    m.items();
+    m.entry(item::phys_language);
+    m.entry(item::phys_display_damping);
+    m.entry(item::phys_display_contrast);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.emptyLabel();
+    m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
+                    ? "V4   EPD Parameter  |de|V4   MSÜ Parameter  |fr|V4   Paramètres DPP  "
+                      "|it|V4   Parametri tubo vuoto"
+                    : "V4   ref. parameter  |de|V4   Ref. Parameter");
+    m.items();
+    m.entry(item::trans1_empty_pipe_detection);
+    m.entry(item::trans1_empty_pipe_adjust_value);
+    m.entry(item::trans1_full_pipe_adjust_value);
+    m.entry(item::trans1_epd_adjustment);
+    m.entry(item::trans1_epd_response_time);
+    m.entry(item::trans1_epd_periode);
+    m.entry(item::trans1_epd_electrode);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione");
+    m.items();
+    m.entry(item::trans1_simulation_measurand);
+    m.entry(item::trans1_value_simulation_measurand);
+    m.entry(item::trans1_simu_fail_safemode);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
+    m.items();
+    m.entry(item::phys_hmi_assign_line);
+    m.entry(item::phys_hmi_100pc_value);
+    m.entry(item::phys_hmi_format);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.emptyLabel();
+    m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
+                    ? "ECC Parameter  |de|ECC Parameter  |fr|Paramètres ECC  |it|Parametri ECC"
+                    : "V5   adjust  |de|V5   Abgleich");
+    m.items();
+    m.entry(item::trans1_ecc);
+    m.entry(item::trans1_ecc_duration);
+    m.entry(item::trans1_ecc_recovery_time);
+    m.entry(item::trans1_ecc_cleaning_cycle);
+    m.entry(item::trans1_ecc_polarity);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kMultiplex);
+    m.items();
+    m.entry(item::phys_hmi_mult_assign_line);
+    m.entry(item::phys_hmi_mult_100pc_value);
+    m.entry(item::phys_hmi_mult_format);
+    return m.done();
+}
+
+// ---- group tabs V6 to V9 ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V6   PROFIBUS-DP/PA  |de|V6   PROFIBUS-DP/PA  |fr|V6   PROFIBUS-DP/PA  |it|V6   PROFIBUS-DP/PA");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V6H0_VH");
+    m.entry(item::phys_ident_number_verweis_VH);
+    m.entry(item::std_DevMat_V6H2);
+    m.entry(item::trans1_block_selection);
+    m.entry(item::std_DevMat_V6H4_VH);
+    m.entry(item::std_DevMat_V6H5);
+    m.entry(item::std_DevMat_V6H6);
+    m.entry(item::std_DevMat_V6H7);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Sensor Info  |de|Aufnehmer Info  |fr|Information capteur  |it|Informazione sensore");
+    m.items();
+    m.entry(item::phys_serial_num);
+    m.entry(item::phys_sensor_type);
+    m.entry(item::phys_hw_rev_sensor);
+    m.entry(item::phys_hw_ident_sensor);
+    m.entry(item::phys_prod_num_sensor);
+    m.entry(item::phys_sw_rev_s_dat);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
+    m.items();
+    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 4) {
+        m.entry(item::phys_hmi_assign_line_2);
+    } else {
+        m.entry(item::phys_hmi_assign_line_add);
+        m.entry(item::phys_hmi_100pc_value_add);
+        m.entry(item::phys_hmi_format_add);
+        m.entry(item::phys_hmi_display_mode_add);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V7   PROFIBUS Info  |de|V7   PROFIBUS Info  |fr|V7   Infos PROFIBUS  |it|V7   Info PROFIBUS");
+    m.items();
+    m.entry(item::phys_bus_address);
+    m.memberEntry(item::profil_par, "std_DevMat_V7H1_VH");
+    m.entry(item::trans1_actual_baudrate);
+    m.entry(item::trans1_device_id);
+    m.entry(item::trans1_check_configuration);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Amplifier Info  |de|Verstärker Info  |fr|Information amplificateur  |it|Amplificatore Info");
+    m.items();
+    m.entry(item::phys_hw_rev_amp);
+    m.entry(item::phys_hw_ident_amp);
+    m.entry(item::phys_sw_rev_amp);
+    m.entry(item::phys_sw_ident_amp);
+    m.entry(item::phys_prod_num_amp);
+    m.entry(item::phys_sw_rev_t_dat);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kMultiplex);
+    m.items();
+    m.entry(item::phys_hmi_mult_assign_line_add);
+    m.entry(item::phys_hmi_mult_100pc_value_add);
+    m.entry(item::phys_hmi_mult_format_add);
+    m.entry(item::phys_hmi_mult_display_mode_add);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V8   System parameter  |de|V8   Systemparameter  |fr|V8   Paramètres système  "
+            "|it|V8   Parametri sistema");
+    m.items();
+    m.entry(item::trans1_install_direction_sensor);
+    m.entry(item::trans1_system_damping);
+    m.entry(item::trans1_integration_time);
+    m.entry(item::trans1_positive_zero_return);
+    m.entry(item::std_DevMat_V8H5);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Info-Input-Output-Modul  |de|I/O Modul Info  |fr|Inforamtion Module E/S  |it|I/O Module Info");
+    m.items();
+    m.entry(item::phys_io_type);
+    m.entry(item::phys_hw_rev_io);
+    m.entry(item::phys_hw_ident_io);
+    m.entry(item::phys_sw_rev_io);
+    m.entry(item::phys_sw_ident_io);
+    m.entry(item::phys_prod_num_io);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
+    m.items();
+    m.entry(item::phys_hmi_assign_line_info);
+    m.entry(item::phys_hmi_100pc_value_info);
+    m.entry(item::phys_hmi_format_info);
+    m.entry(item::phys_hmi_display_mode_info);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V9   Sensor data  |de|V9   Aufnehmer-Daten  |fr|V9   Paramètres capteur  |it|V9   Dati sensore");
+    m.items();
+    m.entry(item::trans1_k_factor_positive);
+    m.entry(item::trans1_k_factor_negative);
+    m.entry(item::trans1_zero_point_qx);
+    m.entry(item::trans1_nominal_diameter);
+    m.entry(item::trans1_actual_diameter);
+    m.entry(item::trans1_measuring_periode);
+    m.entry(item::trans1_shot_time);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kMultiplex);
+    m.items();
+    m.entry(item::phys_hmi_mult_assign_line_info);
+    m.entry(item::phys_hmi_mult_100pc_value_info);
+    m.entry(item::phys_hmi_mult_format_info);
+    m.entry(item::phys_hmi_mult_display_mode_info);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V9   Service&Analyse  |de|V9   Service&Analyse  |fr|V9   Service&analyse  |it|V9   Servizio&analisi");
+    m.items();
+    return m.done();
+}
+
+// ---- group tab VA and the sensor matrix ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.emptyLabel();
+    m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
+                    ? "VA   Measuring point  |de|VA   Messpunkt  |fr|VA   Point mesure  |it|VA   Punto misura"
+                    : "VA   Measuring point  |de|VA   Messstelle");
+    m.items();
+    m.entry(item::phys_measid);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Sensor data  |de|Aufnehm.-Daten");
+    m.items();
+    m.entry(item::Tab_s_QX_v2);
+    m.entry(item::Tab_s_QX_Sensor_Function_v3);
+    m.entry(item::Tab_s_QX_Sensor_Function_v4);
+    m.entry(item::Tab_s_QX_Sensor_Function_v5);
+    m.entry(item::Tab_s_QX_Sensor_Function_v6);
+    m.entry(item::Tab_s_QX_vA);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V3   Sensor data  |de|V3   Aufnehmer-Daten");
+    m.items();
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V4   Systen flow coef  |de|V4   Durchfluss-Koef.");
+    m.items();
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V5   Density coef  |de|V5   Durchfluss-Koeff.");
+    m.items();
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("V6   additional coef  |de|V6   Zusatz-Koeff.");
+    m.items();
+    return m.done();
+}

@@ -1,0 +1,664 @@
+// The device-level menus: the main, device, view and alarm menus of the two user roles, the
+// value displays, the diagnosis, simulation, reset, access-code and debug menus, the two tab tables
+// labelled with the device's id, and the top tabs. Entries of the func3 to func5 blocks follow the
+// device variant (phys_measid).
+#include "Steps.h"
+
+namespace {
+
+const char* const kMainMenu =
+    "&Main Menu  |de|&Hauptmenü  |fr|Menu &principal  |it|Menu P&rincipale  |es|&Menú principal";
+const char* const kDevice = "&Device  |de|&Gerät  |fr|&Appareil  |it|&Dispositivo  |es|&Aparato";
+const char* const kView = "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver";
+const char* const kAlarmStates =
+    "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma";
+const char* const kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
+const char* const kCalcMassFlow =
+    "Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  |it|Portata massa calc.";
+const char* const kAoDisplay = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
+const char* const kAccessCode = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
+const char* const kSystemReset = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
+const char* const kStandardView =
+    "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
+    "|fr|Standard Affichage (fabricant spécifique)  |it|Standard Visualizza (costruttore specifico)";
+const char* const kFlowmeter =
+    "Electromagnetic Flowmeter   |de|Elektromagnetische Durchflußmeßeinrichtung  "
+    "|fr|Dispositif de mesure du débit électro-magnétique  |it|Misuratore di portata elettromagnetico   "
+    "|es|Caudalímetro electromagnético";
+const char* const kInput = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
+const char* const kOutput = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
+
+} // namespace
+
+// ---- main, device, view and alarm menus ----
+
+CDDObject* CAttributeCalculation::calc___menu_Observe(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.emptyLabel();
+    m.items();
+    m.entry(item::trans1_volume_flow_value);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kMainMenu);
+    m.items();
+    m.entry(item::Menu_File);
+    m.entry(item::Menu_S_Device);
+    m.entry(item::Menu_S_View);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Main_Maintenance(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kMainMenu);
+    m.items();
+    m.entry(item::Menu_File);
+    m.entry(item::Menu_M_Device);
+    m.entry(item::Menu_M_View);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Selection GSD  |de|Selection GSD");
+    m.items();
+    m.entry(item::phys_ident_number);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_Device(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kDevice);
+    m.items();
+    m.entry(item::std_NodeAddress);
+    m.entry(item::std_LoadinDevice);
+    m.entry(item::std_LoadinPC);
+    m.entry(item::OnlineDialog_reset);
+    m.entry(item::OnlineDialog_system_reset);
+    m.entry(item::Menu_S_reset_func);
+    m.entry(item::Menu_S_simulation);
+    m.entry(item::OnlineDialog_write_locking);
+    m.entry(item::OnlineDialog_MSUE_Abgleich);
+    m.entry(item::OnlineDialog_access_code);
+    m.entry(item::meth_set_unit_to_bus);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_Device(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kDevice);
+    m.items();
+    m.entry(item::std_LoadinDevice);
+    m.entry(item::std_LoadinPC);
+    return m.done();
+}
+
+// ---- empty-pipe-detection adjustment ----
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("EPD Adjustment  |de|MSÜ Abgleich");
+    m.items();
+    m.memberEntry(item::profil_par, "std_trans1_epd_adjustment");
+    m.entry(item::trans1_empty_pipe_detection);
+    if (m.value(item::trans1_empty_pipe_detection) > 0) {
+        m.entry(item::trans1_epd_response_time);
+        if (m.value(item::trans1_status_access) == 2) {
+            m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
+            m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
+            m.entry(item::trans1_oed_full_value, Qualified1);
+            m.entry(item::trans1_oed_empty_value, Qualified1);
+            m.entry(item::trans1_epd_periode);
+        }
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_MSUE_Service(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("EPD Adjustment 2  |de|MSÜ Abgleich 2");
+    m.items();
+    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_oed_full_value, Qualified1);
+    m.entry(item::trans1_oed_empty_value, Qualified1);
+    m.entry(item::trans1_epd_periode);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_View(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kView);
+    m.items();
+    m.entry(item::OnlineWindow_display);
+    m.entry(item::Menu_S_Alarm);
+    m.entry(item::OnlineWindow_diagnosis);
+    m.entry(item::std_Funktionsleiste);
+    m.entry(item::std_Statuszeile);
+    m.entry(item::std_Update);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_View(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kView);
+    m.items();
+    m.entry(item::OnlineWindow_display);
+    m.entry(item::Menu_M_Alarm);
+    m.entry(item::OnlineWindow_diagnosis);
+    m.entry(item::SEPARATOR);
+    m.entry(item::std_Funktionsleiste);
+    m.entry(item::std_Statuszeile);
+    m.entry(item::std_Update);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    m.label(kAlarmStates);
+    m.items();
+    m.entry(item::OnlineWindow_S_alarm_func1);
+    m.entry(item::OnlineWindow_S_alarm_func2);
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::OnlineWindow_S_alarm_func3);
+        m.entry(item::OnlineWindow_S_alarm_func4);
+        m.entry(item::OnlineWindow_S_alarm_func5);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kAlarmStates);
+    m.items();
+    m.entry(item::OnlineWindow_M_alarm_func1);
+    m.entry(item::OnlineWindow_M_alarm_func2);
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::OnlineWindow_M_alarm_func3);
+        m.entry(item::OnlineWindow_M_alarm_func4);
+        m.entry(item::OnlineWindow_M_alarm_func5);
+    }
+    return m.done();
+}
+
+// ---- value displays ----
+
+CDDObject* CAttributeCalculation::calc_OnlineWindow_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  "
+            "|it|Visualizza valori di misura/processo  |es|Visualizar valores medidos");
+    m.items();
+    m.entry(item::Page_display_trans1);
+    m.entry(item::Page_display_ao);
+    m.entry(item::Page_display_func1);
+    m.entry(item::Page_display_func2);
+    if (m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8) {
+        m.entry(item::Page_display_func3);
+        m.entry(item::Page_display_func4);
+        m.entry(item::Page_display_func5);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_volume_flow_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kVolumeFlow);
+    m.items();
+    m.entry(item::trans1_volume_flow_value);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kCalcMassFlow);
+    m.items();
+    if (m.value(item::phys_measid) == 2)
+        m.entry(item::trans1_calc_mass_flow);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Val_mass_flow_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa");
+    m.items();
+    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
+        m.entry(item::trans1_mass_flow_value);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kVolumeFlow);
+    m.items();
+    m.entry(item::trans1_volume_flow_value);
+    m.entry(item::func1_AI_pv_lower_range_value, Qualified1);
+    m.entry(item::func1_AI_pv_upper_range_value, Qualified1);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kCalcMassFlow);
+    m.items();
+    m.entry(item::trans1_calc_mass_flow);
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::func5_AI_pv_lower_range_value, Qualified1);
+        m.entry(item::func5_AI_pv_upper_range_value, Qualified1);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_display_ao(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kAoDisplay);
+    m.items();
+    m.entry(item::trans1_out_value);
+    m.entry(item::Group_display_ao);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Group_display_ao(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kAoDisplay);
+    m.items();
+    m.entry(item::trans1_out_value_status_limit);
+    return m.done();
+}
+
+// ---- diagnosis, simulation and resets ----
+
+CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    m.label("Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  "
+            "|es|Estado del aparato");
+    m.items();
+    m.entry(item::Page_diagnosis_general);
+    m.entry(item::Page_diagnosis_phys_block);
+    m.entry(item::Page_diagnosis_trans1);
+    m.entry(item::Page_diagnosis_func1);
+    m.entry(item::Page_diagnosis_func2);
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::Page_diagnosis_func3);
+        m.entry(item::Page_diagnosis_func4);
+        m.entry(item::Page_diagnosis_func5);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación");
+    m.items();
+    m.entry(item::OnlineDialog_qx_simulation);
+    m.entry(item::OnlineDialog_simulation_func1);
+    m.entry(item::OnlineDialog_simulation_func2);
+    if (m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8) {
+        m.entry(item::OnlineDialog_simulation_func3);
+        m.entry(item::OnlineDialog_simulation_func4);
+        m.entry(item::OnlineDialog_simulation_func5);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    m.label("Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  "
+            "|es|Reset totalizador");
+    m.items();
+    m.entry(item::OnlineDialog_reset_func2);
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::OnlineDialog_reset_func3);
+        m.entry(item::OnlineDialog_reset_func4);
+    }
+    return m.done();
+}
+
+// ---- access code and debug code ----
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kAccessCode);
+    m.items();
+    m.entry(item::Page_access_code);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_access_code(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kAccessCode);
+    m.items();
+    m.entry(item::trans1_status_access, Qualified1);
+    m.entry(item::Group_access_code);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Group_access_code(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kAccessCode);
+    m.items();
+    m.entry(item::local_access_code);
+    m.entry(item::local_define_private_code);
+    m.entry(item::enter_access_code);
+    m.entry(item::enter_private_code);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_debug_code(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("debug codeeingabe");
+    m.items();
+    m.entry(item::trans1_access_code);
+    m.entry(item::trans1_define_private_code);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Procedures(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Calibrating procedures  |de|Abgleichprozeduren  |fr|Procédures de calibrage  "
+            "|it|Procedure di calibratura");
+    m.items();
+    m.entry(item::meth_set_unit_to_bus);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    m.label(kSystemReset);
+    m.items();
+    m.entry(item::Page_system_reset);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_system_reset(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    m.label(kSystemReset);
+    m.items();
+    m.entry(item::trans1_system_reset);
+    m.entry(item::phys_factory_reset);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_qx_simulation(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    m.label("Device Simulation  |de|Geräte Simulation");
+    m.items();
+    m.entry(item::trans1_simulation_measurand);
+    m.entry(item::trans1_value_simulation_measurand);
+    m.entry(item::trans1_simu_fail_safemode);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Debuggen");
+    m.items();
+    m.entry(item::Menu_Debuggen1);
+    m.entry(item::Menu_Debuggen2);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen1(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Debuggen1");
+    m.items();
+    m.entry(item::local_int1);
+    m.entry(item::local_int2);
+    m.entry(item::local_int3);
+    m.entry(item::local_int4);
+    m.entry(item::local_int5);
+    m.entry(item::local_int6);
+    m.entry(item::local_int7);
+    m.entry(item::local_int8);
+    m.entry(item::local_int9);
+    m.entry(item::local_int10);
+    m.entry(item::local_int11);
+    m.entry(item::local_int12);
+    m.entry(item::local_int13);
+    m.entry(item::local_int14);
+    m.entry(item::local_int15);
+    m.entry(item::local_int16);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen2(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Debuggen2");
+    m.items();
+    m.entry(item::phys_ident_number);
+    return m.done();
+}
+
+// ---- tab tables and top tabs ----
+
+CDDObject* CAttributeCalculation::calc_Table_Main_Specialist(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.labelFromValue(item::phys_device_id);
+    m.items();
+    m.entry(item::Tab_s_QX_Std_Matrix);
+    m.entry(item::Tab_s_PA_Profil);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.labelFromValue(item::phys_device_id);
+    m.items();
+    m.entry(item::Tab_m_QX_Std_Matrix);
+    m.entry(item::Tab_m_PA_Profil);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Opalcast  |de|Opalcast");
+    m.items();
+    m.entry(item::Tab_s_QX_Device_Matrix);
+    m.entry(item::Tab_s_QX_Display_Matrix);
+    m.entry(item::Tab_s_QX_Diagnosis_Matrix);
+    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
+        m.entry(item::Tab_s_QX_Sensor_Matrix);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kStandardView);
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
+    m.entry(item::Tab_s_QX_WK_Conf_Measured_var_Sys_units);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Control_Betrieb);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Control_Anzeige);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Kommunikation);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_System_parameter);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision);
+    m.entry(item::Tab_s_QX_WK_Conf_Simulat_System);
+    m.entry(item::Tab_s_QX_WK_Conf_Sensor_Version);
+    m.entry(item::Tab_s_QX_WK_Conf_Amp_Version);
+    m.entry(item::Tab_s_Service_Analysis_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_QX_Std_Matrix(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kStandardView);
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Measured_var);
+    m.entry(item::Tab_s_QX_WK_Conf_Display);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_PA_Profil(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kFlowmeter);
+    m.items();
+    m.entry(item::Tab_s_ident);
+    m.entry(item::Tab_s_input);
+    m.entry(item::Tab_s_output);
+    m.entry(item::Tab_s_certificates);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_PA_Profil(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kFlowmeter);
+    m.items();
+    m.entry(item::Tab_m_ident);
+    m.entry(item::Tab_m_input);
+    m.entry(item::Tab_m_output);
+    m.entry(item::Tab_m_certificates);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_input(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kInput);
+    m.items();
+    m.entry(item::Tab_s_trans1_flow);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_input(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kInput);
+    m.items();
+    m.entry(item::Tab_m_trans1_flow);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_output(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kOutput);
+    m.items();
+    m.entry(item::Tab_s_func1);
+    m.entry(item::Tab_s_func2);
+    m.entry(item::Tab_s_func3);
+    m.entry(item::Tab_s_func4);
+    m.entry(item::Tab_s_func5);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_output(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label(kOutput);
+    m.items();
+    m.entry(item::Tab_m_func1);
+    m.entry(item::Tab_m_func2);
+    m.entry(item::Tab_m_func3);
+    m.entry(item::Tab_m_func4);
+    m.entry(item::Tab_m_func5);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
+            "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
+    m.items();
+    m.entry(item::Tab_s_QX_Display_Function_v3);
+    m.entry(item::Tab_s_QX_Display_Function_v4);
+    m.entry(item::Tab_s_QX_Display_Function_v5);
+    m.entry(item::Tab_s_QX_Display_Function_v6);
+    m.entry(item::Tab_s_QX_Display_Function_v7);
+    m.entry(item::Tab_s_QX_Display_Function_v8);
+    m.entry(item::Tab_s_QX_Display_Function_v9);
+    return m.done();
+}

@@ -1,0 +1,165 @@
+// The service tool's special-units subtab, the four display-control subtabs, the configuration and
+// multiplex subtabs of the three display lines, and the display-test variable that one of them shows.
+// All menus are offline; two choose some entries by the device variant (phys_measid).
+#include "Steps.h"
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Arbitrary Units  |de|Freie Einheit");
+    m.items();
+    if (m.value(item::phys_measid) == 2) {
+        m.memberEntry(item::profil_par, "std_Text_Vol_Einh");
+        m.memberEntry(item::profil_par, "std_Faktor_Vol_Einh");
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Operation  |de|Betrieb");
+    m.items();
+    m.entry(item::phys_sw_rev_amp, Qualified3);
+    m.entry(item::phys_sw_rev_amp_As_Integer, Qualified3);
+    m.memberEntry(item::profil_par, "std_Disp_V3H0");
+    m.entry(item::local_access_code);
+    m.entry(item::local_define_private_code);
+    m.memberEntry(item::profil_par, "std_DevMat_V2H2", Qualified1);
+    m.entry(item::phys_access_code_counter);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Basic config  |de|Grundeinstellungen");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Disp_V3H0");
+    if (m.value(item::phys_measid) == 4) {
+        m.memberEntry(item::profil_par, "std_DevMat_V2H0");
+        m.memberEntry(item::profil_par, "std_DevMat_V2H1");
+        m.memberEntry(item::profil_par, "std_DevMat_V2H2");
+    }
+    if (m.value(item::phys_measid) == 8) {
+        m.memberEntry(item::profil_par, "std_Disp_V3H1");
+        m.memberEntry(item::profil_par, "std_Disp_contrast");
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Un-/Locking  |de|Ent/Verriegelung");
+    m.items();
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Verweis3(Context context, CDDObject* obj)
+{
+    VariableSteps v(*this, context, obj);
+    v.label("Test display  |de|Test Anzeige");
+    v.classes({12});
+    v.enumeratedType(1, 0);
+    v.enumerator(0, "Not available in PROFIBUS|de|Über PROFIBUS nicht verfügbar");
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("User interface  |de|Anzeige");
+    m.items();
+    m.memberEntry(item::profil_par, "std_trans_hmi_assign_line");
+    m.memberEntry(item::profil_par, "std_Zuordnung_Zeile2");
+    m.memberEntry(item::profil_par, "std_Disp_V4H2");
+    m.memberEntry(item::profil_par, "std_Disp_V4H1");
+    m.memberEntry(item::profil_par, "std_Disp_V3H1", Qualified1);
+    m.entry(item::Verweis3);
+    m.memberEntry(item::profil_par, "std_Disp_contrast");
+    m.entry(item::phys_hmi_lcd_backlight);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Configuration  |de|Einstellungen");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Disp_V4H0");
+    m.memberEntry(item::profil_par, "std_Disp_V4H1");
+    m.memberEntry(item::profil_par, "std_Disp_V4H2");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Multiplex");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Disp_V5H0");
+    m.memberEntry(item::profil_par, "std_Disp_V5H1");
+    m.memberEntry(item::profil_par, "std_Disp_V5H2");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Configuration  |de|Einstellungen");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Disp_V6H0");
+    m.memberEntry(item::profil_par, "std_Disp_V6H1");
+    m.memberEntry(item::profil_par, "std_Disp_V6H2");
+    m.memberEntry(item::profil_par, "std_Disp_V6H3");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Multiplex");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Disp_V7H0");
+    m.memberEntry(item::profil_par, "std_Disp_V7H1");
+    m.memberEntry(item::profil_par, "std_Disp_V7H2");
+    m.memberEntry(item::profil_par, "std_Disp_V7H3");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Configuration  |de|Einstellungen");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Disp_V8H0");
+    m.memberEntry(item::profil_par, "std_Disp_V8H1");
+    m.memberEntry(item::profil_par, "std_Disp_V8H2");
+    m.memberEntry(item::profil_par, "std_Disp_V8H3");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Multiplex");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Disp_V9H0");
+    m.memberEntry(item::profil_par, "std_Disp_V9H1");
+    m.memberEntry(item::profil_par, "std_Disp_V9H2");
+    m.memberEntry(item::profil_par, "std_Disp_V9H3");
+    return m.done();
+}

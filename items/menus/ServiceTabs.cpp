@@ -1,0 +1,328 @@
+// The service tool's upper tab levels: the root and the configuration and process-value branches,
+// their tabs for measured variables, user interface, basic function and supervision, and the
+// second-level tabs beneath them. All are offline menus; some choose their entries by the device
+// variant (phys_measid), the ident number or the access status.
+#include "Steps.h"
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("TraceDesk  |de|TraceDesk");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Measured_var);
+    m.entry(item::Tab_s_QX_WK_Conf_Display);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Configuration  |de|Konfiguration");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Measured_var);
+    m.entry(item::Tab_s_QX_WK_Conf_Display);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Process values  |de|Prozesswerte");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Measured variables  |de|Messgrössen");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
+    m.entry(item::Tab_s_QX_WK_Conf_Measured_var_Sys_units);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("User interface  |de|Anzeige");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Control);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Main_line);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Add_line);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Info_line);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Basic function  |de|Grundfunktion");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_System_parameter);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Supervision  |de|Überwachung");
+    m.items();
+    m.memberEntry(item::profil_par, "std_phys_actual_error_code");
+    m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
+    m.memberEntry(item::profil_par, "std_Service_V0H3", Qualified1);
+    m.entry(item::trans1_system_reset, Qualified1);
+    m.entry(item::phys_factory_reset, Qualified1);
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_Operating_hours");
+        m.entry(item::phys_operation_hours_s_r);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Measurands  |de|Messgrössen");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema");
+    m.items();
+    if (m.value(item::phys_measid) == 1) {
+        m.memberEntry(item::profil_par, "std_DevMat_V1H1");
+        m.memberEntry(item::profil_par, "std_DevMat_V1H4");
+    } else {
+        m.entry(item::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen);
+        m.entry(item::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Control  |de|Bedienung");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
+    if (m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8)
+        m.entry(item::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
+    m.items();
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
+        m.entry(item::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex);
+    } else {
+        m.memberEntry(item::profil_par, "std_Zuordnung_Zeile2");
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("PROFIBUS-DP/PA  |de|PROFIBUS-DP/PA  |fr|PROFIBUS-DP/PA  |it|PROFIBUS-DP/PA");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1);
+    if (m.value(item::phys_measid) == 2) {
+        if (m.value(item::phys_ident_number) != 0) {
+            m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2);
+            m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3);
+        }
+    }
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Betriebsmodus);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Process parameter  |de|Prozessparameter");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
+    if (m.value(item::phys_measid) != 1)
+        m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
+    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
+        m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
+    if (m.value(item::phys_measid) != 1)
+        m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_System_parameter(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("System parameter  |de|Systemparameter");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V8H0");
+    m.entry(item::trans1_measurement_mode);
+    m.memberEntry(item::profil_par, "std_DevMat_V8H3", Qualified1);
+    m.memberEntry(item::profil_par, "std_DevMat_V8H2");
+    m.memberEntry(item::profil_par, "std_DevMat_V8H1");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore");
+    m.items();
+    if (m.value(item::phys_measid) == 1) {
+        m.memberEntry(item::profil_par, "std_DevMat_V9H0", Qualified1);
+        m.memberEntry(item::profil_par, "std_DevMat_V9H1", Qualified1);
+        m.memberEntry(item::profil_par, "std_DevMat_V9H2", Qualified1);
+        m.memberEntry(item::profil_par, "std_DevMat_V9H3", Qualified1);
+        m.entry(item::trans1_nominal_size, Qualified1);
+        m.memberEntry(item::profil_par, "std_DevMat_V9H5", Qualified1);
+        m.memberEntry(item::profil_par, "std_DevMat_V9H6", Qualified1);
+        m.memberEntry(item::profil_par, "std_DevMat_V4H6");
+    }
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
+        m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("System  |de|System  |fr|Système  |it|Sistema");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision_System_Betrieb);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Version info  |de|Version-Info");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Measuring values  |de|Messwerte");
+    m.items();
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(item::trans1_calc_mass_flow);
+        m.entry(item::trans1_volume_flow_value);
+        m.entry(item::trans1_density);
+    } else {
+        m.entry(item::trans1_volume_flow_value);
+    }
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Basic function  |de|Grundfunktion");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP");
+    m.items();
+    m.entry(item::func1_AI_out_value);
+    m.memberEntry(item::profil_par, "std_Tot1_Outvalue");
+    if (m.value(item::phys_measid) == 2 && m.value(item::phys_ident_number) != 0)
+        m.memberEntry(item::profil_par, "std_Tot3_Outvalue");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Configuration  |de|Einstellungen");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V1H0");
+    m.memberEntry(item::profil_par, "std_DevMat_V1H1");
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    m.label("Additional Conf.  |de|Zusatz Einstell");
+    m.items();
+    m.memberEntry(item::profil_par, "std_DevMat_V1H2");
+    m.memberEntry(item::profil_par, "std_DevMat_V1H4");
+    return m.done();
+}

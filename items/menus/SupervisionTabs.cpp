@@ -1,0 +1,238 @@
+// The service-tool subtabs of the supervision system: simulation, operation, the sensor and
+// amplifier versions, the version information of sensor, amplifier, F chip and I/O modules, and
+// the sensor's coefficients. All offline, access set after the last entry; service access
+// (trans1_status_access 2) shows more entries or drops the qualifications.
+#include "Steps.h"
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Simulat. system  |de|Simulat. System");
+    m.items();
+    m.entry(item::trans1_simu_fail_safemode, Qualified1);
+    m.entry(item::trans1_simulation_measurand, Qualified1);
+    m.entry(item::trans1_value_simulation_measurand, Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betrieb(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Operation  |de|Betrieb");
+    m.items();
+    m.memberEntry(item::profil_par, "std_phys_actual_error_code");
+    m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
+    m.memberEntry(item::profil_par, "std_Service_V4H2");
+    m.memberEntry(item::profil_par, "std_Service_V4H0");
+    m.memberEntry(item::profil_par, "std_trans1_value_simulation_measurand");
+    if (m.value(item::trans1_status_access) == 2)
+        m.memberEntry(item::profil_par, "std_Operating_hours");
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+// ---- versions ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Sensor Version  |de|Sensor version");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Service_V6H0");
+    m.memberEntry(item::profil_par, "std_Service_V6H1");
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_phys_hw_rev_sensor", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_hw_ident_sensor", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
+    }
+    m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(Context context,
+                                                                                       CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Sensor  |de|Aufnehmer");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Service_V6H0", Qualified1);
+    m.memberEntry(item::profil_par, "std_Service_V6H1", Qualified1);
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_phys_hw_rev_sensor", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_hw_ident_sensor", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
+    }
+    m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Amp. Version  |de|Amp. version");
+    m.items();
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_Service_V7H0", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_hw_ident_amp", Qualified1);
+        m.memberEntry(item::profil_par, "std_Service_V7H2", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_sw_ident_amp", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_prod_num_amp", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_io_type", Qualified1);
+        m.memberEntry(item::profil_par, "std_Service_V8H1", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_hw_ident_io", Qualified1);
+        m.memberEntry(item::profil_par, "std_Service_V8H3", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_sw_ident_io", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_prod_num_io", Qualified1);
+    } else {
+        m.memberEntry(item::profil_par, "std_Service_V7H2", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_io_type", Qualified1);
+        m.memberEntry(item::profil_par, "std_Service_V8H3", Qualified1);
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(Context context,
+                                                                                                CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Amplifier  |de|Messverstärker");
+    m.items();
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_Service_V7H0", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_hw_ident_amp", Qualified1);
+    }
+    m.memberEntry(item::profil_par, "std_Service_V7H2", Qualified1);
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_phys_sw_ident_amp", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_prod_num_amp", Qualified1);
+        m.memberEntry(item::profil_par, "std_Service_V7H5", Qualified1);
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("F Chip");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Status_F_Chip");
+    m.memberEntry(item::profil_par, "std_System_Options_F_Chip");
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_Hw_Rev_F_Chip", Qualified1);
+        m.memberEntry(item::profil_par, "std_hw_ident_F_Chip");
+    }
+    m.memberEntry(item::profil_par, "std_Sw_Rev_F_Chip", Qualified1);
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_sw_ident_F_Chip");
+        m.memberEntry(item::profil_par, "std_prod_nr_F_Chip");
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(Context context,
+                                                                                          CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("I/O Module");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Service_V8H1", Qualified1);
+    m.memberEntry(item::profil_par, "std_phys_hw_ident_io", Qualified1);
+    m.memberEntry(item::profil_par, "std_phys_io_type", Qualified1);
+    m.memberEntry(item::profil_par, "std_Service_V8H3", Qualified1);
+    if (m.value(item::trans1_status_access) == 2) {
+        m.memberEntry(item::profil_par, "std_phys_sw_ident_io", Qualified1);
+        m.memberEntry(item::profil_par, "std_phys_prod_num_io", Qualified1);
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(Context context,
+                                                                                               CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("I/O Sub Module 1");
+    m.items();
+    m.memberEntry(item::profil_par, "std_Type_Sub_Ae", Qualified1);
+    m.memberEntry(item::profil_par, "std_Sw_Rev_Sub_Ae", Qualified1);
+    m.memberEntry(item::profil_par, "std_Hw_Rev_Sub_Ae", Qualified1);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+// ---- sensor coefficients: unqualified with service access, qualified otherwise ----
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(Context context,
+                                                                                                   CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Flow Coef  |de|Durchfluss Koef.");
+    m.items();
+    if (m.value(item::trans1_status_access) == 2) {
+        m.entry(item::trans1_flow_coef_temp_KM);
+        m.entry(item::trans1_flow_coef_temp_KM2);
+        m.entry(item::trans1_flow_coef_temp_KT);
+        m.entry(item::trans1_flow_coef_cal_temp_KD1);
+        m.entry(item::trans1_flow_coef_cal_temp_KD2);
+    } else {
+        m.entry(item::trans1_flow_coef_temp_KM, Qualified1);
+        m.entry(item::trans1_flow_coef_temp_KM2, Qualified1);
+        m.entry(item::trans1_flow_coef_temp_KT, Qualified1);
+        m.entry(item::trans1_flow_coef_cal_temp_KD1, Qualified1);
+        m.entry(item::trans1_flow_coef_cal_temp_KD2, Qualified1);
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(Context context,
+                                                                                               CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Dens.Coef  |de|Dichte Koef.");
+    m.items();
+    if (m.value(item::trans1_status_access) == 2) {
+        m.entry(item::trans1_dens_coef_C0);
+        m.entry(item::trans1_dens_coef_C1);
+        m.entry(item::trans1_dens_coef_C2);
+        m.entry(item::trans1_dens_coef_C3);
+        m.entry(item::trans1_dens_coef_C4);
+        m.entry(item::trans1_dens_coef_C5);
+    } else {
+        m.entry(item::trans1_dens_coef_C0, Qualified1);
+        m.entry(item::trans1_dens_coef_C1, Qualified1);
+        m.entry(item::trans1_dens_coef_C2, Qualified1);
+        m.entry(item::trans1_dens_coef_C3, Qualified1);
+        m.entry(item::trans1_dens_coef_C4, Qualified1);
+        m.entry(item::trans1_dens_coef_C5, Qualified1);
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(Context context,
+                                                                                               CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Add.Coef  |de|Zusatz Koef.");
+    m.items();
+    if (m.value(item::trans1_status_access) == 2) {
+        m.entry(item::trans1_meas_tube_temp_min);
+        m.entry(item::trans1_meas_tube_temp_max);
+        m.entry(item::trans1_carrier_temp_min);
+        m.entry(item::trans1_carrier_temp_max);
+    } else {
+        m.entry(item::trans1_meas_tube_temp_min, Qualified1);
+        m.entry(item::trans1_meas_tube_temp_max, Qualified1);
+        m.entry(item::trans1_carrier_temp_min, Qualified1);
+        m.entry(item::trans1_carrier_temp_max, Qualified1);
+    }
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
