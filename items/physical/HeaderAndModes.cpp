@@ -2,6 +2,7 @@
 // revision, tag, strategy, alert key, the mode parameter and the alarm summary.
 #include "Steps.h"
 
+#include "BlockProfileTables.h"
 #include "ModeAndAlarmTables.h"
 
 // The block header record (relative index 0), in the order of its fields
@@ -126,22 +127,7 @@ CDDObject* CAttributeCalculation::calc_phys_blk_profile(Context context, CDDObje
            "|es|Clase y denominación del perfil asociado al bloque.");
     v.classes({14});
     v.enumeratedType(2, 16514);
-    v.enumerator(16385, "PROFIBUS PA, Compact Class A  "
-                        "|fr|PROFIBUS PA, Compact Classe A  "
-                        "|it|PROFIBUS PA, Compact Class A  "
-                        "|es|PROFIBUS PA, Compact Class A");
-    v.enumerator(16386, "PROFIBUS PA, Compact Class B  "
-                        "|fr|PROFIBUS PA, Compact Classe B  "
-                        "|it|PROFIBUS PA, Compact Class B  "
-                        "|es|PROFIBUS PA, Compact Class B");
-    v.enumerator(16513, "PROFIBUS PA, Simple Class A  "
-                        "|fr|PROFIBUS PA, Simple Classe A  "
-                        "|it|PROFIBUS PA, Simple ClassA  "
-                        "|es|PROFIBUS PA, Simple Class A");
-    v.enumerator(16514, "PROFIBUS PA, Simple Class B  "
-                        "|fr|PROFIBUS PA, Simple Classe B  "
-                        "|it|PROFIBUS PA, Simple Class B  "
-                        "|es|PROFIBUS PA, Simple Class B");
+    v.enumerators(kBlockProfileEntries);
     v.handling(Read);
     return v.done();
 }
