@@ -158,7 +158,7 @@ protected:
         EXPECT_EQ(calls.back(), "CDDObject::putAttributesAvailable(true)") << name;
     }
 
-    void setValues(std::initializer_list<std::pair<const char*, int>> values)
+    void setValues(const std::vector<std::pair<const char*, int>>& values)
     {
         host.values.clear();
         for (const auto& [name, value] : values)
@@ -653,6 +653,228 @@ TEST_F(OnlineMenusTest, MenusWithoutConditionCarryLabelEntriesAndAccess)
         EXPECT_EQ(countStarting("IObjectStore::getCurrentValue("), 0) << name;
         const bool beforeItems = c.id == item::OnlineDialog_access_code_ONLINE || c.id == item::Page_system_reset_ONLINE;
         expectOnlineAccess(obj, beforeItems, name);
+    }
+}
+
+// Labels of the menus whose entries follow a condition.
+const char* const kAlarm =
+    "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma";
+const char* const kCalcMass =
+    "Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  |it|Portata massa calc.";
+const char* const kDisplay = "Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  "
+                             "|it|Visualizza valori di misura/processo  |es|Visualizar valores medidos";
+const char* const kStatus =
+    "Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  |es|Estado del aparato";
+const char* const kSimulation = "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación";
+const char* const kTotReset =
+    "Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  |es|Reset totalizador";
+const char* const kDeviceMatrix = "Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi";
+const char* const kAddLine = "Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.";
+
+const Calls kSAlarm2{"OnlineWindow_S_alarm_func1", "OnlineWindow_S_alarm_func2"};
+const Calls kSAlarm5{"OnlineWindow_S_alarm_func1", "OnlineWindow_S_alarm_func2", "OnlineWindow_S_alarm_func3",
+                     "OnlineWindow_S_alarm_func4", "OnlineWindow_S_alarm_func5"};
+const Calls kMAlarm5{"OnlineWindow_M_alarm_func1", "OnlineWindow_M_alarm_func2", "OnlineWindow_M_alarm_func3",
+                     "OnlineWindow_M_alarm_func4", "OnlineWindow_M_alarm_func5"};
+const Calls kDisplay7{"Page_display_trans1", "Page_display_ao", "Page_display_func1", "Page_display_func2",
+                      "Page_display_func3",  "Page_display_func4", "Page_display_func5"};
+const Calls kDiagnosis8{"Page_diagnosis_general", "Page_diagnosis_phys_block", "Page_diagnosis_trans1",
+                        "Page_diagnosis_func1",   "Page_diagnosis_func2",      "Page_diagnosis_func3",
+                        "Page_diagnosis_func4",   "Page_diagnosis_func5"};
+const Calls kSimulation6{"OnlineDialog_qx_simulation",    "OnlineDialog_simulation_func1",
+                         "OnlineDialog_simulation_func2", "OnlineDialog_simulation_func3",
+                         "OnlineDialog_simulation_func4", "OnlineDialog_simulation_func5"};
+const Calls kEpd{"trans1_epd_adjustment [std_trans1_epd_adjustment]", "trans1_empty_pipe_detection",
+                 "trans1_epd_response_time",         "trans1_empty_pipe_adjust_value q1",
+                 "trans1_full_pipe_adjust_value q1", "trans1_oed_full_value q1",
+                 "trans1_oed_empty_value q1",        "trans1_epd_periode"};
+
+Calls firstOf(const Calls& all, std::size_t n) { return Calls(all.begin(), all.begin() + static_cast<long>(n)); }
+
+// The matrix group tabs of the device matrix, by group.
+Calls deviceGroups(const std::string& groups)
+{
+    Calls out;
+    for (char g : groups) {
+        if (g == '2')
+            out.push_back("Tab_s_QX_v2");
+        else if (g == 'A')
+            out.push_back("Tab_s_QX_vA");
+        else
+            out.push_back(std::string("Tab_s_QX_Device_Matrix_v") + g);
+    }
+    return out;
+}
+
+struct Conditional {
+    std::int32_t id;
+    Callback callback;
+    std::vector<std::pair<const char*, int>> values;
+    const char* label;
+    Calls entries;
+};
+
+TEST_F(OnlineMenusTest, DeviceMenusFollowTheVariantAndTheEmptyPipeDetection)
+{
+    const char* m = "phys_measid";
+    const Conditional cases[] = {
+        {ITEM(Val_sampling_freq_display_ONLINE), {{m, 1}}, "Sampling frequency  |de|Abtastfrequenz",
+         {"trans1_sampling_freq_value"}},
+        {ITEM(Val_sampling_freq_display_ONLINE), {{m, 2}}, "Sampling frequency  |de|Abtastfrequenz",
+         {"trans1_sampling_freq_value"}},
+        {ITEM(Val_sampling_freq_display_ONLINE), {{m, 4}}, "Sampling frequency  |de|Abtastfrequenz", {}},
+        {ITEM(Val_temperature_display_ONLINE), {{m, 1}}, "Temperature  |de|Temperatur", {}},
+        {ITEM(Val_temperature_display_ONLINE), {{m, 4}}, "Temperature  |de|Temperatur", {"trans1_temperature_value"}},
+        {ITEM(Val_temperature_display_ONLINE), {{m, 8}}, "Temperature  |de|Temperatur", {"trans1_temperature_value"}},
+        {ITEM(Val_corr_vol_flow_value_ONLINE), {{m, 4}}, "cor. volume flow  |de|Normvolumenfluss", {}},
+        {ITEM(Val_corr_vol_flow_value_ONLINE), {{m, 8}}, "cor. volume flow  |de|Normvolumenfluss",
+         {"trans1_corr_vol_flow_value"}},
+        {ITEM(Val_ref_density_value_ONLINE), {{m, 2}}, "Ref.density  |de|Normdichte", {}},
+        {ITEM(Val_ref_density_value_ONLINE), {{m, 8}}, "Ref.density  |de|Normdichte", {"trans1_ref_density_value"}},
+        {ITEM(Val_calc_mass_flow_display_ONLINE), {{m, 1}}, kCalcMass, {}},
+        {ITEM(Val_calc_mass_flow_display_ONLINE), {{m, 2}}, kCalcMass, {"trans1_calc_mass_flow"}},
+        {ITEM(Val_mass_flow_display_ONLINE), {{m, 2}}, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa",
+         {}},
+        {ITEM(Val_mass_flow_display_ONLINE), {{m, 4}}, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa",
+         {"trans1_mass_flow_value"}},
+        {ITEM(Menu_S_Alarm_ONLINE), {{m, 1}}, kAlarm, kSAlarm2},
+        {ITEM(Menu_S_Alarm_ONLINE), {{m, 2}}, kAlarm, kSAlarm5},
+        {ITEM(Menu_S_Alarm_ONLINE), {{m, 8}}, kAlarm, kSAlarm2},
+        {ITEM(Menu_M_Alarm_ONLINE), {{m, 2}}, kAlarm, kMAlarm5},
+        {ITEM(Menu_M_Alarm_ONLINE), {{m, 4}}, kAlarm, firstOf(kMAlarm5, 2)},
+        {ITEM(OnlineWindow_display_ONLINE), {{m, 1}}, kDisplay, firstOf(kDisplay7, 4)},
+        {ITEM(OnlineWindow_display_ONLINE), {{m, 2}}, kDisplay, kDisplay7},
+        {ITEM(OnlineWindow_display_ONLINE), {{m, 4}}, kDisplay, firstOf(kDisplay7, 4)},
+        {ITEM(OnlineWindow_display_ONLINE), {{m, 8}}, kDisplay, kDisplay7},
+        {ITEM(BarVal_mass_flow_display_ONLINE), {{m, 1}}, kCalcMass, {"trans1_calc_mass_flow"}},
+        {ITEM(BarVal_mass_flow_display_ONLINE), {{m, 2}}, kCalcMass,
+         {"trans1_calc_mass_flow", "func5_AI_pv_lower_range_value q1", "func5_AI_pv_upper_range_value q1"}},
+        {ITEM(OnlineWindow_diagnosis_ONLINE), {{m, 1}}, kStatus, firstOf(kDiagnosis8, 5)},
+        {ITEM(OnlineWindow_diagnosis_ONLINE), {{m, 2}}, kStatus, kDiagnosis8},
+        {ITEM(OnlineDialog_MSUE_Abgleich_ONLINE),
+         {{"trans1_empty_pipe_detection", 0}, {"trans1_status_access", 2}},
+         "EPD Adjustment  |de|MSÜ Abgleich",
+         firstOf(kEpd, 2)},
+        {ITEM(OnlineDialog_MSUE_Abgleich_ONLINE),
+         {{"trans1_empty_pipe_detection", 1}, {"trans1_status_access", 1}},
+         "EPD Adjustment  |de|MSÜ Abgleich",
+         firstOf(kEpd, 3)},
+        {ITEM(OnlineDialog_MSUE_Abgleich_ONLINE),
+         {{"trans1_empty_pipe_detection", 3}, {"trans1_status_access", 2}},
+         "EPD Adjustment  |de|MSÜ Abgleich",
+         kEpd},
+        {ITEM(Menu_S_simulation_ONLINE), {{m, 2}}, kSimulation, kSimulation6},
+        {ITEM(Menu_S_simulation_ONLINE), {{m, 8}}, kSimulation, kSimulation6},
+        {ITEM(Menu_S_simulation_ONLINE), {{m, 4}}, kSimulation, firstOf(kSimulation6, 3)},
+        {ITEM(Menu_S_reset_func_ONLINE), {{m, 2}}, kTotReset,
+         {"OnlineDialog_reset_func2", "OnlineDialog_reset_func3", "OnlineDialog_reset_func4"}},
+        {ITEM(Menu_S_reset_func_ONLINE), {{m, 8}}, kTotReset, {"OnlineDialog_reset_func2"}},
+    };
+    for (const Conditional& c : cases) {
+        setValues(c.values);
+        const std::string name = calc.definition(c.id)->name() + " with " + std::to_string(c.values[0].second);
+        auto obj = run(c.id, c.callback);
+        EXPECT_EQ(entries(*obj), c.entries) << name;
+        EXPECT_EQ(menu(obj).label()->str(), c.label) << name;
+        expectOnlineAccess(obj, c.id == item::Menu_S_simulation_ONLINE, name);
+    }
+}
+
+TEST_F(OnlineMenusTest, EmptyPipeDialogFetchesTheAccessOnlyWhenDetectionIsOn)
+{
+    for (const int detection : {0, 1}) {
+        setValues({{"trans1_empty_pipe_detection", detection}, {"trans1_status_access", 2}});
+        run(ITEM(OnlineDialog_MSUE_Abgleich_ONLINE));
+        EXPECT_EQ(fetches("trans1_empty_pipe_detection"), 1);
+        EXPECT_EQ(fetches("trans1_status_access"), detection);
+    }
+}
+
+TEST_F(OnlineMenusTest, MatrixTabsFollowTheVariant)
+{
+    const char* m = "phys_measid";
+    const char* const v3[] = {"V3   Low flow cutoff parameter  |de|V3   Schleichmengen-Parameter  "
+                              "|fr|V3   Paramètres débit fuite  |it|V3   Parametri tag. bas. por",
+                              "V3   Low flow cutoff and EPD parameter  |de|V3   SM MSUE-Param"};
+    const char* const v4[] = {"V4   EPD Parameter  |de|V4   MSÜ Parameter  |fr|V4   Paramètres DPP  "
+                              "|it|V4   Parametri tubo vuoto",
+                              "V4   ref. parameter  |de|V4   Ref. Parameter"};
+    const char* const v5[] = {"ECC Parameter  |de|ECC Parameter  |fr|Paramètres ECC  |it|Parametri ECC",
+                              "V5   adjust  |de|V5   Abgleich"};
+    const char* const vA[] = {"VA   Measuring point  |de|VA   Messpunkt  |fr|VA   Point mesure  |it|VA   Punto misura",
+                              "VA   Measuring point  |de|VA   Messstelle"};
+    const Calls lowFlow{"trans1_assign_low_flow_cutoff", "trans1_on_value_low_flow_cutoff",
+                        "trans1_off_value_low_flow_cutoff"};
+    const Calls epd{"trans1_empty_pipe_detection", "trans1_empty_pipe_adjust_value", "trans1_full_pipe_adjust_value",
+                    "trans1_epd_adjustment",       "trans1_epd_response_time",       "trans1_epd_periode",
+                    "trans1_epd_electrode"};
+    const Calls ecc{"trans1_ecc", "trans1_ecc_duration", "trans1_ecc_recovery_time", "trans1_ecc_cleaning_cycle",
+                    "trans1_ecc_polarity"};
+    const Calls addLine{"phys_hmi_assign_line_add", "phys_hmi_100pc_value_add", "phys_hmi_format_add",
+                        "phys_hmi_display_mode_add"};
+    const Calls opalcast{"Tab_s_QX_Device_Matrix", "Tab_s_QX_Display_Matrix", "Tab_s_QX_Diagnosis_Matrix",
+                         "Tab_s_QX_Sensor_Matrix"};
+    const Conditional cases[] = {
+        {ITEM(Tab_s_QX_Device_Matrix_ONLINE), {{m, 1}}, kDeviceMatrix, deviceGroups("012346789A")},
+        {ITEM(Tab_s_QX_Device_Matrix_ONLINE), {{m, 2}}, kDeviceMatrix, deviceGroups("012346789A")},
+        {ITEM(Tab_s_QX_Device_Matrix_ONLINE), {{m, 4}}, kDeviceMatrix, deviceGroups("01235678A")},
+        {ITEM(Tab_s_QX_Device_Matrix_ONLINE), {{m, 8}}, kDeviceMatrix, deviceGroups("012345678A")},
+        {ITEM(Tab_s_QX_Device_Matrix_ONLINE), {{m, 0}}, kDeviceMatrix, deviceGroups("0123678A")},
+        {ITEM(Tab_s_QX_Std_Opalcast_ONLINE), {{m, 2}}, "Opalcast  |de|Opalcast", opalcast},
+        {ITEM(Tab_s_QX_Std_Opalcast_ONLINE), {{m, 8}}, "Opalcast  |de|Opalcast", firstOf(opalcast, 3)},
+        {ITEM(Tab_s_QX_Device_Matrix_v3_ONLINE), {{m, 1}}, v3[0], lowFlow},
+        {ITEM(Tab_s_QX_Device_Matrix_v3_ONLINE), {{m, 4}}, v3[1], lowFlow},
+        {ITEM(Tab_s_QX_Device_Matrix_v4_ONLINE), {{m, 2}}, v4[0], epd},
+        {ITEM(Tab_s_QX_Device_Matrix_v4_ONLINE), {{m, 8}}, v4[1], epd},
+        {ITEM(Tab_s_QX_Device_Matrix_v5_ONLINE), {{m, 1}}, v5[0], ecc},
+        {ITEM(Tab_s_QX_Device_Matrix_v5_ONLINE), {{m, 0}}, v5[1], ecc},
+        {ITEM(Tab_s_QX_vA_ONLINE), {{m, 2}}, vA[0], {"phys_measid"}},
+        {ITEM(Tab_s_QX_vA_ONLINE), {{m, 8}}, vA[1], {"phys_measid"}},
+        {ITEM(Tab_s_QX_Display_Function_v6_ONLINE), {{m, 1}}, kAddLine, {"phys_hmi_assign_line_2"}},
+        {ITEM(Tab_s_QX_Display_Function_v6_ONLINE), {{m, 4}}, kAddLine, {"phys_hmi_assign_line_2"}},
+        {ITEM(Tab_s_QX_Display_Function_v6_ONLINE), {{m, 2}}, kAddLine, addLine},
+        {ITEM(Tab_s_QX_Display_Function_v6_ONLINE), {{m, 8}}, kAddLine, addLine},
+    };
+    for (const Conditional& c : cases) {
+        setValues(c.values);
+        const std::string name = calc.definition(c.id)->name() + " with " + std::to_string(c.values[0].second);
+        auto obj = run(c.id, c.callback);
+        EXPECT_EQ(entries(*obj), c.entries) << name;
+        EXPECT_EQ(menu(obj).label()->str(), c.label) << name;
+        EXPECT_EQ(countStarting("CDDMenu::putLabel("), 2) << name;
+        expectOnlineAccess(obj, false, name);
+    }
+    // An OR whose first comparison holds fetches once; otherwise the variable is fetched again.
+    for (const auto& [value, expected] : {std::pair{1, 1L}, std::pair{2, 2L}, std::pair{8, 2L}}) {
+        setValues({{m, value}});
+        run(ITEM(Tab_s_QX_vA_ONLINE));
+        EXPECT_EQ(fetches(m), expected) << value;
+    }
+    setValues({{m, 0}});
+    run(ITEM(Tab_s_QX_Device_Matrix_ONLINE));
+    EXPECT_EQ(fetches(m), 3 + 2 + 2);
+}
+
+TEST_F(OnlineMenusTest, TabTablesAreLabelledWithTheDeviceIdEachTime)
+{
+    struct Case {
+        std::int32_t id;
+        Callback callback;
+        Calls entries;
+    };
+    const Case cases[] = {
+        {ITEM(Table_Main_Specialist_ONLINE), {"Tab_s_QX_Std_Matrix", "Tab_s_PA_Profil"}},
+        {ITEM(Table_Main_Maintenance_ONLINE), {"Tab_m_QX_Std_Matrix", "Tab_m_PA_Profil"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* id : {"Vantor LX", "Vantor MX 2"}) {
+            host.values["phys_device_id"] = CDDCommonVariant(id);
+            auto obj = run(c.id, c.callback);
+            EXPECT_EQ(menu(obj).label()->str(), id);
+            EXPECT_EQ(fetches("phys_device_id"), 1);
+            EXPECT_EQ(entries(*obj), c.entries);
+            expectOnlineAccess(obj, false, id);
+        }
     }
 }
 
