@@ -5,6 +5,7 @@
 // share their body, each keeping its own access and its stated differences.
 #include "ItemTest.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -875,6 +876,268 @@ TEST_F(OnlineMenusTest, TabTablesAreLabelledWithTheDeviceIdEachTime)
             EXPECT_EQ(entries(*obj), c.entries);
             expectOnlineAccess(obj, false, id);
         }
+    }
+}
+
+TEST_F(OnlineMenusTest, ServiceToolTabsFollowVariantChannelAndAccess)
+{
+    const char* m = "phys_measid";
+    const char* a = "trans1_status_access";
+    const Calls measuring{"trans1_calc_mass_flow", "trans1_volume_flow_value", "trans1_density"};
+    const Calls profibus{"func1_AI_out_value", "func2_TOT_total_value [std_Tot1_Outvalue]",
+                         "func4_TOT_total_value [std_Tot3_Outvalue]"};
+    const char* const kProfibus = "PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP";
+    const Calls totalizer{"func2_TOT_total_value",
+                          "func2_TOT_channel_new",
+                          "func2_TOT_unit_tot",
+                          "func2_TOT_set_tot [std_func2_TOT_set_tot]",
+                          "func2_TOT_preset_tot [std_func2_TOT_preset_tot]",
+                          "func2_TOT_mode_tot [std_func2_TOT_mode_tot]",
+                          "phys_cycle_calc_tot"};
+    Calls withoutUnit = totalizer;
+    withoutUnit.erase(withoutUnit.begin() + 2);
+    const char* const kTotalizer = "Totalizer  |de|Summenzähler";
+    const char* const kBasic = "Basic config  |de|Grundeinstellungen";
+    const char* const kConfiguration = "Configuration  |de|Einstellungen";
+    const Calls supervision{"std_Not_implemented [std_Zuord_Systemf]", "std_Not_implemented [std_Zuord_Prozessf]",
+                            "std_Not_implemented [std_Quitt_Stoerungen]", "trans1_alarm_delay [std_Service_V0H3] q1"};
+    const Calls operation{"phys_actual_error_code [std_phys_actual_error_code]",
+                          "phys_prev_sys_cond [std_phys_prev_sys_cond]",
+                          "trans1_simu_fail_safemode",
+                          "trans1_simulation_measurand [std_Service_V4H0]",
+                          "trans1_value_simulation_measurand",
+                          "trans1_system_reset",
+                          "phys_operating_hours [std_Operating_hours]"};
+    const Conditional cases[] = {
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Measure_values_ONLINE), {{m, 2}},
+         "Measuring values  |de|Messwerte", measuring},
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Measure_values_ONLINE), {{m, 8}},
+         "Measuring values  |de|Messwerte", {"trans1_volume_flow_value"}},
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE),
+         {{m, 2}, {"phys_ident_number", 1}}, kProfibus, profibus},
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE),
+         {{m, 2}, {"phys_ident_number", 0}}, kProfibus, firstOf(profibus, 2)},
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE),
+         {{m, 1}, {"phys_ident_number", 1}}, kProfibus, firstOf(profibus, 2)},
+        {ITEM(Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit_ONLINE), {{m, 2}},
+         "Arbitrary Units  |de|Freie Einheit",
+         {"std_Not_implemented [std_Text_Vol_Einh]", "std_Not_implemented [std_Faktor_Vol_Einh]"}},
+        {ITEM(Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit_ONLINE), {{m, 1}},
+         "Arbitrary Units  |de|Freie Einheit", {}},
+        {ITEM(Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE), {{m, 2}}, kBasic,
+         {"phys_language [std_Disp_V3H0]"}},
+        {ITEM(Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE), {{m, 4}}, kBasic,
+         {"phys_language [std_Disp_V3H0]", "std_DevMat_V2H0 [std_DevMat_V2H0]", "std_DevMat_V2H1 [std_DevMat_V2H1]",
+          "trans1_status_access [std_DevMat_V2H2]"}},
+        {ITEM(Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE), {{m, 8}}, kBasic,
+         {"phys_language [std_Disp_V3H0]", "phys_display_damping [std_Disp_V3H1]",
+          "phys_display_contrast [std_Disp_contrast]"}},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE), {{"func2_TOT_channel_new", 0}}, kTotalizer,
+         withoutUnit},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE), {{"func2_TOT_channel_new", 273}}, kTotalizer,
+         totalizer},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE), {{"func2_TOT_channel_new", 277}}, kTotalizer,
+         totalizer},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_System_Einstellungen_ONLINE), {{m, 2}}, kConfiguration,
+         firstOf(Calls(supervision.rbegin(), supervision.rend()), 1)},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_System_Einstellungen_ONLINE), {{m, 8}}, kConfiguration, supervision},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_System_Betrieb_ONLINE), {{a, 0}}, "Operation  |de|Betrieb",
+         {operation[0], operation[1], operation[5]}},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_System_Betrieb_ONLINE), {{a, 1}}, "Operation  |de|Betrieb",
+         firstOf(operation, 6)},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_System_Betrieb_ONLINE), {{a, 2}}, "Operation  |de|Betrieb", operation},
+    };
+    for (const Conditional& c : cases) {
+        setValues(c.values);
+        const std::string name = calc.definition(c.id)->name() + " with " + std::to_string(c.values[0].second);
+        auto obj = run(c.id, c.callback);
+        EXPECT_EQ(entries(*obj), c.entries) << name;
+        EXPECT_EQ(menu(obj).label()->str(), c.label) << name;
+        expectOnlineAccess(obj, false, name);
+    }
+}
+
+TEST_F(OnlineMenusTest, ServiceToolTabsFetchEachOperandAsWritten)
+{
+    struct Case {
+        std::int32_t id;
+        Callback callback;
+        std::vector<std::pair<const char*, int>> values;
+        const char* variable;
+        long fetches;
+    };
+    const Case cases[] = {
+        // A failed first comparison of an AND leaves the second operand unread.
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE),
+         {{"phys_measid", 1}}, "phys_ident_number", 0},
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE),
+         {{"phys_measid", 2}}, "phys_ident_number", 1},
+        // Two conditions one after the other fetch twice, whatever the first gives.
+        {ITEM(Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE), {{"phys_measid", 4}}, "phys_measid", 2},
+        {ITEM(Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE), {{"phys_measid", 1}}, "phys_measid", 2},
+        {ITEM(Tab_s_QX_WK_Process_values_Measured_variables_Measure_values_ONLINE), {{"phys_measid", 1}},
+         "phys_measid", 1},
+        // The OR on the access level, then its own IF.
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_System_Betrieb_ONLINE), {{"trans1_status_access", 2}},
+         "trans1_status_access", 2},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_System_Betrieb_ONLINE), {{"trans1_status_access", 1}},
+         "trans1_status_access", 3},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker_ONLINE), {{"trans1_status_access", 0}},
+         "trans1_status_access", 2},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1_ONLINE), {}, "trans1_status_access", 0},
+        {ITEM(Tab_m_certificates_ONLINE), {}, "trans1_status_access", 0},
+    };
+    for (const Case& c : cases) {
+        setValues(c.values);
+        run(c.id, c.callback);
+        EXPECT_EQ(fetches(c.variable), c.fetches) << calc.definition(c.id)->name();
+    }
+}
+
+TEST_F(OnlineMenusTest, EmptyPipePageReadsTheMemberItShows)
+{
+    const Calls all{"trans1_empty_pipe_detection [std_trans1_empty_pipe_detection]",
+                    "trans1_epd_response_time [std_trans1_epd_response_time]",
+                    "trans1_empty_pipe_adjust_value q1",
+                    "trans1_full_pipe_adjust_value q1",
+                    "trans1_oed_full_value q1",
+                    "trans1_oed_empty_value q1",
+                    "trans1_epd_periode q1"};
+    for (const int detection : {-1, 0, 1, 2, 3}) {
+        setValues({{"trans1_empty_pipe_detection", detection}});
+        auto obj = run(ITEM(Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE_ONLINE));
+        const bool on = detection > 0;
+        EXPECT_EQ(entries(*obj), on ? all : firstOf(all, 1)) << detection;
+        EXPECT_EQ(menu(obj).label()->str(), "EPD  |de|MSÜ") << detection;
+        EXPECT_EQ(fetches("trans1_empty_pipe_detection"), 1) << detection;
+        EXPECT_EQ(count("IObjectStore::getCollection(profil_par)"), on ? 5 : 3) << detection;
+        expectOnlineAccess(obj, false, std::to_string(detection));
+    }
+}
+
+TEST_F(OnlineMenusTest, VersionAndCoefficientTabsFollowTheAccessLevel)
+{
+    const char* a = "trans1_status_access";
+    const Calls sensor{"phys_serial_num [std_Service_V6H0]", "phys_sensor_type [std_Service_V6H1]",
+                       "phys_hw_rev_sensor [std_phys_hw_rev_sensor] q1",
+                       "phys_hw_ident_sensor [std_phys_hw_ident_sensor] q1",
+                       "phys_prod_num_sensor [std_phys_prod_num_sensor] q1", "phys_sw_rev_s_dat [std_Service_V6H5] q1"};
+    Calls sensorQualified = sensor;
+    sensorQualified[0] += " q1";
+    sensorQualified[1] += " q1";
+    const Calls amplifier{"phys_hw_rev_amp [std_Service_V7H0] q1",    "phys_hw_ident_amp [std_phys_hw_ident_amp] q1",
+                          "phys_sw_rev_amp [std_Service_V7H2] q1",    "phys_sw_ident_amp [std_phys_sw_ident_amp] q1",
+                          "phys_prod_num_amp [std_phys_prod_num_amp] q1", "phys_io_type [std_phys_io_type] q1",
+                          "phys_hw_rev_io [std_Service_V8H1] q1",     "phys_hw_ident_io [std_phys_hw_ident_io] q1",
+                          "phys_sw_rev_io [std_Service_V8H3] q1",     "phys_sw_ident_io [std_phys_sw_ident_io] q1",
+                          "phys_prod_num_io [std_phys_prod_num_io] q1"};
+    const Calls messverstaerker{amplifier[0], amplifier[1], amplifier[2], amplifier[3], amplifier[4],
+                                "phys_sw_rev_t_dat [std_Service_V7H5] q1"};
+    const Calls fchip{"std_Not_implemented [std_Status_F_Chip]",    "std_Not_implemented [std_System_Options_F_Chip]",
+                      "std_Not_implemented [std_Hw_Rev_F_Chip] q1", "std_Not_implemented [std_hw_ident_F_Chip]",
+                      "std_Not_implemented [std_Sw_Rev_F_Chip] q1", "std_Not_implemented [std_sw_ident_F_Chip]",
+                      "std_Not_implemented [std_prod_nr_F_Chip]"};
+    const Calls ioModule{amplifier[6], amplifier[7], amplifier[5], amplifier[8], amplifier[9], amplifier[10]};
+    const Calls flow{"trans1_flow_coef_temp_KM", "trans1_flow_coef_temp_KM2", "trans1_flow_coef_temp_KT",
+                     "trans1_flow_coef_cal_temp_KD1", "trans1_flow_coef_cal_temp_KD2"};
+    const Calls density{"trans1_dens_coef_C0", "trans1_dens_coef_C1", "trans1_dens_coef_C2",
+                        "trans1_dens_coef_C3", "trans1_dens_coef_C4", "trans1_dens_coef_C5"};
+    const Calls additional{"trans1_meas_tube_temp_min", "trans1_meas_tube_temp_max", "trans1_carrier_temp_min",
+                           "trans1_carrier_temp_max"};
+    auto qualified = [](Calls calls) {
+        for (auto& c : calls)
+            c += " q1";
+        return calls;
+    };
+    const Conditional cases[] = {
+        {ITEM(Tab_s_QX_WK_Conf_Sensor_Version_ONLINE), {{a, 2}}, "Sensor Version  |de|Sensor version", sensor},
+        {ITEM(Tab_s_QX_WK_Conf_Sensor_Version_ONLINE), {{a, 1}}, "Sensor Version  |de|Sensor version",
+         {sensor[0], sensor[1], sensor[5]}},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor_ONLINE), {{a, 2}}, "Sensor  |de|Aufnehmer",
+         sensorQualified},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor_ONLINE), {{a, 0}}, "Sensor  |de|Aufnehmer",
+         {sensorQualified[0], sensorQualified[1], sensorQualified[5]}},
+        {ITEM(Tab_s_QX_WK_Conf_Amp_Version_ONLINE), {{a, 2}}, "Amp. Version  |de|Amp. version", amplifier},
+        {ITEM(Tab_s_QX_WK_Conf_Amp_Version_ONLINE), {{a, 1}}, "Amp. Version  |de|Amp. version",
+         {amplifier[2], amplifier[5], amplifier[8]}},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker_ONLINE), {{a, 2}},
+         "Amplifier  |de|Messverstärker", messverstaerker},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker_ONLINE), {{a, 1}},
+         "Amplifier  |de|Messverstärker", {amplifier[2]}},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip_ONLINE), {{a, 2}}, "F Chip", fchip},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip_ONLINE), {{a, 0}}, "F Chip",
+         {fchip[0], fchip[1], fchip[4]}},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module_ONLINE), {{a, 2}}, "I/O Module", ioModule},
+        {ITEM(Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module_ONLINE), {{a, 3}}, "I/O Module",
+         firstOf(ioModule, 4)},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE), {{a, 2}},
+         "Flow Coef  |de|Durchfluss Koef.", flow},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE), {{a, 1}},
+         "Flow Coef  |de|Durchfluss Koef.", qualified(flow)},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE), {{a, 2}}, "Dens.Coef  |de|Dichte Koef.",
+         density},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE), {{a, 0}}, "Dens.Coef  |de|Dichte Koef.",
+         qualified(density)},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE), {{a, 2}}, "Add.Coef  |de|Zusatz Koef.",
+         additional},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE), {{a, 1}}, "Add.Coef  |de|Zusatz Koef.",
+         qualified(additional)},
+    };
+    for (const Conditional& c : cases) {
+        setValues(c.values);
+        const std::string name = calc.definition(c.id)->name() + " with " + std::to_string(c.values[0].second);
+        auto obj = run(c.id, c.callback);
+        EXPECT_EQ(entries(*obj), c.entries) << name;
+        EXPECT_EQ(menu(obj).label()->str(), c.label) << name;
+        expectOnlineAccess(obj, false, name);
+    }
+}
+
+// The offline twins that share a body keep their own access and place, and their stated
+// differences.
+TEST_F(OnlineMenusTest, OfflineTwinsKeepTheirAccessAndDifferences)
+{
+    struct Case {
+        std::int32_t offline;
+        Callback offlineCallback;
+        std::int32_t online;
+        Callback onlineCallback;
+        enumDDAccessType offlineAccess;
+        Calls onlyOffline;   // entries of the offline twin where the online one differs
+        Calls onlyOnline;
+    };
+    const Case cases[] = {
+        {ITEM(Tab_s_QX_Device_Matrix_v0), ITEM(Tab_s_QX_Device_Matrix_v0_ONLINE), ACCESS_OFFLINE, {}, {}},
+        {ITEM(Menu_S_Alarm), ITEM(Menu_S_Alarm_ONLINE), ACCESS_ONLINE, {}, {}},
+        {ITEM(Page_system_reset), ITEM(Page_system_reset_ONLINE), ACCESS_ONLINE, {}, {}},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Kommunikation), ITEM(Tab_s_QX_WK_Conf_Basic_function_Kommunikation_ONLINE),
+         ACCESS_OFFLINE, {"phys_pa_set_unit_to_bus_offline"}, {"phys_pa_set_unit_to_bus_online"}},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Prozessparameter),
+         ITEM(Tab_s_QX_WK_Conf_Basic_function_Prozessparameter_ONLINE), ACCESS_OFFLINE,
+         {"trans1_epd_adjustment q1", "trans1_epd_periode q1"}, {"trans1_epd_adjustment", "trans1_epd_periode"}},
+        {ITEM(Tab_s_QX_WK_Conf_Simulat_System), ITEM(Tab_s_QX_WK_Conf_Simulat_System_ONLINE), ACCESS_OFFLINE,
+         {"trans1_simu_fail_safemode q1", "trans1_simulation_measurand q1", "trans1_value_simulation_measurand q1"},
+         {"trans1_simu_fail_safemode", "trans1_simulation_measurand", "trans1_value_simulation_measurand"}},
+        {ITEM(Tab_s_QX_WK_Conf_Display_Control_Anzeige), ITEM(Tab_s_QX_WK_Conf_Display_Control_Anzeige_ONLINE),
+         ACCESS_OFFLINE, {"phys_display_damping [std_Disp_V3H1] q1"}, {"phys_display_damping [std_Disp_V3H1]"}},
+        {ITEM(Tab_s_QX_WK_Conf_Basic_function_Summenzaehler),
+         ITEM(Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE), ACCESS_OFFLINE,
+         {"func2_TOT_set_tot [std_func2_TOT_set_tot] q1", "phys_cycle_calc_tot q1"},
+         {"func2_TOT_set_tot [std_func2_TOT_set_tot]", "phys_cycle_calc_tot"}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = calc.definition(c.offline)->name();
+        auto offline = run(c.offline, c.offlineCallback);
+        const Calls offlineCalls = calls;
+        const Calls offlineEntries = entries(*offline);
+        auto online = run(c.online, c.onlineCallback);
+        EXPECT_EQ(menu(offline).access(), c.offlineAccess) << name;
+        EXPECT_EQ(menu(online).access(), ACCESS_ONLINE) << name;
+        EXPECT_EQ(menu(offline).label()->str(), menu(online).label()->str()) << name;
+        Calls expected = entries(*online);
+        for (std::size_t i = 0; i < c.onlyOnline.size(); ++i)
+            std::replace(expected.begin(), expected.end(), c.onlyOnline[i], c.onlyOffline[i]);
+        EXPECT_EQ(offlineEntries, expected) << name;
     }
 }
 
