@@ -138,6 +138,12 @@ void MenuSteps::entry(std::int32_t id, Qualification qualification)
     add(entry, qualification);
 }
 
+void MenuSteps::entries(std::initializer_list<std::int32_t> ids)
+{
+    for (std::int32_t id : ids)
+        entry(id);
+}
+
 void MenuSteps::memberEntry(std::int32_t collection, const char* member, Qualification qualification)
 {
     auto entry = std::make_unique<CDDMenuItem>();

@@ -40,6 +40,15 @@ public:
     {
         return ItemValue(m_calc.readMemberValue(m_keeper, m_context, collection, member));
     }
+    // Whether the variable equals one of the constants: a fresh fetch per comparison, left to
+    // right, stopping at the first that holds.
+    bool oneOf(std::int32_t id, std::initializer_list<int> constants)
+    {
+        for (int k : constants)
+            if (value(id) == k)
+                return true;
+        return false;
+    }
 
 protected:
     // The definition of an item of the model; null (with a log line) before the model is built.
@@ -235,6 +244,7 @@ public:
     // The item list, handed to the menu before its first entry.
     void items();
     void entry(std::int32_t id, Qualification qualification = NoQualification);
+    void entries(std::initializer_list<std::int32_t> ids);   // plain entries, in order
     // An entry showing the item a collection's member stands for, with the member's texts.
     void memberEntry(std::int32_t collection, const char* member,
                      Qualification qualification = NoQualification);
