@@ -312,6 +312,23 @@ TEST_F(AnalogInputVariablesTest, ModeAndAlarmValueLists)
     EXPECT_EQ(variable(unacknowledged).help()->str(), " ");
 }
 
+// A host that gives no values: every condition takes its other branch, the hysteresis gets no
+// default, and each missing value is one line in the host's log.
+TEST_F(AnalogInputVariablesTest, WithoutHostValues)
+{
+    host.answerNull = true;
+    auto hysteresis = run(ITEM(func1_AI_alarm_hys));
+    EXPECT_FALSE(variable(hysteresis).type()->defaultValue().has_value());
+    EXPECT_EQ(displayFormat(hysteresis), "7.4f");
+    auto quality = run(ITEM(func5_AI_out_status_quality));
+    EXPECT_EQ(valuesIn(variable(quality)), kAllQualities);
+    EXPECT_EQ(handlingOf(variable(quality)), "R");
+    EXPECT_EQ(actionsOf(variable(quality)), "postEdit:");
+    auto limit = run(ITEM(func1_AI_simulate_status_limit));
+    EXPECT_EQ(valuesIn(variable(limit)), (Values{0, 1, 2, 3}));
+    EXPECT_EQ(host.messages.size(), 5u + 3u + 2u);
+}
+
 // The output scale unit relation: the block's output unit, and its thirteen variables in order.
 TEST_F(AnalogInputVariablesTest, OutputScaleUnitRelation)
 {
