@@ -114,7 +114,9 @@ TEST_F(AnalogInputTemplateTest, TwinsMakeTheSameCalls)
             EXPECT_EQ(call.find("func1"), std::string::npos) << call;
         ++compared;
     }
-    EXPECT_GT(compared, 0);
+    // 70 variables (the three placeholders among them), the unit relation, 3 collections, 31 menus,
+    // 49 commands and the method, but for the channel and the diagnosis page.
+    EXPECT_EQ(compared, 153);
 }
 
 } // namespace
