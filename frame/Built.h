@@ -57,6 +57,18 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_MENU, 1755, 1758},     // general diagnosis page, flow tab, tabs without items
     {OBJ_MENU, 1761, 1761},     // diagnosis page of the second analog input block
     {OBJ_VARIABLE, 1766, 1767}, // flow measurement mode and overvoltage time
+    {OBJ_VARIABLE, 644, 751},   // analog input blocks: variables and output scale unit relations
+    {OBJ_VARIABLE, 1214, 1286},
+    {OBJ_UNIT, 722, 722},
+    {OBJ_UNIT, 1257, 1257},
+    {OBJ_COLLECTION, 656, 658}, // analog input block collections
+    {OBJ_COMMAND, 701, 799},    // analog input block commands and output-scale placeholders
+    {OBJ_COMMAND, 1236, 1334},
+    {OBJ_VARIABLE, 770, 773},
+    {OBJ_VARIABLE, 1305, 1308},
+    {OBJ_MENU, 659, 689},       // analog input block pages, groups, dialogs and tabs
+    {OBJ_MENU, 1184, 1213},
+    {OBJ_COLLECTION, 1181, 1183},
     {OBJ_METHOD, 1, 2180},    // all methods
 };
 
