@@ -106,6 +106,32 @@ TEST_F(TotalizerTemplateTest, TemplateMembersOfTheOtherBlocksMakeTheFirstBlocksC
     }
 }
 
+// The third block's collections, menus and commands are the second block's, 126 further on, with
+// the late items 6 further on and the block's own title.
+TEST_F(TotalizerTemplateTest, ThirdBlockItemsMakeTheSecondBlocksCalls)
+{
+    for (const char* collection : {"func3_blank", "func3_short", "func4_blank", "func4_short"})
+        host.collections[collection] = {{"alarm_sum", *calc.definition(item::func2_TOT_batch_id), "d"}};
+    for (std::int32_t id = item::func3; id <= item::read_func3_TOT_lo_lo_alm; ++id) {
+        if (id >= item::func3_TOT_blk_reserve && id <= item::func3_tot_unit_relation)
+            continue;   // the template members, above
+        if (calc.definition(id)->getKind() == OBJ_METHOD)
+            continue;
+        Calls differences;
+        for (const auto& call : journal(id, "3", "3"))
+            if (call.find("Totalizer 2  |de|Summenz\xE4hler 2") != std::string::npos)
+                differences.push_back(std::regex_replace(call, std::regex("2"), "3"));
+        expectTwins(id, id + 126, "4", "3", differences);
+    }
+}
+
+// The first block's commands are the second block's less 126, the late items 6 lower.
+TEST_F(TotalizerTemplateTest, FirstBlockCommandsMakeTheSecondBlocksCalls)
+{
+    for (std::int32_t id = item::read_func2_TOT_blk; id <= item::read_func2_TOT_lo_lo_alm; ++id)
+        expectTwins(id, id + 126, "3", "2");
+}
+
 TEST_F(TotalizerTemplateTest, EveryTemplateMemberHasItsCallbackInEveryBlock)
 {
     for (std::int32_t id = item::func2_TOT_blk_reserve; id <= item::func2_tot_unit_relation; ++id)
