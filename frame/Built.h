@@ -69,6 +69,27 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_MENU, 659, 689},       // analog input block pages, groups, dialogs and tabs
     {OBJ_MENU, 1184, 1213},
     {OBJ_COLLECTION, 1181, 1183},
+    {OBJ_COLLECTION, 800, 802},   // totalizer 1: collections, menus, variables, unit relation
+    {OBJ_MENU, 803, 813},         //   and commands (814 and 815 are methods)
+    {OBJ_MENU, 816, 826},
+    {OBJ_VARIABLE, 827, 882},
+    {OBJ_MENU, 883, 885},
+    {OBJ_UNIT, 886, 886},
+    {OBJ_COMMAND, 887, 928},
+    {OBJ_COLLECTION, 929, 931},   // totalizer 2, the same
+    {OBJ_MENU, 932, 940},
+    {OBJ_MENU, 943, 952},
+    {OBJ_VARIABLE, 953, 1008},
+    {OBJ_MENU, 1009, 1011},
+    {OBJ_UNIT, 1012, 1012},
+    {OBJ_COMMAND, 1013, 1054},
+    {OBJ_COLLECTION, 1055, 1057}, // totalizer 3, the same
+    {OBJ_MENU, 1058, 1066},
+    {OBJ_MENU, 1069, 1078},
+    {OBJ_VARIABLE, 1079, 1134},
+    {OBJ_MENU, 1135, 1137},
+    {OBJ_UNIT, 1138, 1138},
+    {OBJ_COMMAND, 1139, 1180},
     {OBJ_METHOD, 1, 2180},    // all methods
 };
 
