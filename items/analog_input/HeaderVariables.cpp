@@ -18,22 +18,11 @@ CDDObject* standard(CAttributeCalculation& calc, Context context, CDDObject* obj
 
 CDDObject* blockObject(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque");
-    v.help("Type of related block.  "
-           "|de|Typ des entsprechenden Blocks.  "
-           "|fr|Type du bloc correspondant.  "
-           "|it|Tipo del relativo blocco.  "
-           "|es|Tipo del respectivo bloque");
-    v.classes({14});
-    v.enumeratedType(1, 2);
-    v.enumerator(2, "Function Block  "
-                    "|de|Function Block  "
-                    "|fr|Bloc fonctionnel  "
-                    "|it|Blocco funzionale  "
-                    "|es|Bloque de función");
-    v.handling(Read);
-    return v.done();
+    return blockObjectVariable(calc, context, obj, 2, "Function Block  "
+                                                      "|de|Function Block  "
+                                                      "|fr|Bloc fonctionnel  "
+                                                      "|it|Blocco funzionale  "
+                                                      "|es|Bloque de función");
 }
 
 CDDObject* parentClass(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&)

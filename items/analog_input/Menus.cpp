@@ -279,7 +279,8 @@ ANALOG_INPUT_CALLBACKS(Tab_s_, _limits, menu, kLimitsTab)
 ANALOG_INPUT_CALLBACKS(Tab_m_, _limits, menu, kLimitsTabM)
 ANALOG_INPUT_CALLBACKS(Tab_s_, _interface, menu, kInterfaceTab)
 
-// The second block's diagnosis page lies among the late items; it calls diagnosisPage as well.
+// The second block's diagnosis page lies among the late items; its callback is diagnosisPage with the
+// second block's record.
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_func1(Context context, CDDObject* obj)
 {
     return analog_input::diagnosisPage(*this, context, obj, analog_input::kFunc1);

@@ -14,22 +14,11 @@ CDDObject* CAttributeCalculation::calc_phys_blk_reserve(Context context, CDDObje
 
 CDDObject* CAttributeCalculation::calc_phys_blk_object(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque");
-    v.help("Type of related block.  "
-           "|de|Typ des entsprechenden Blocks.  "
-           "|fr|Type du bloc correspondant.  "
-           "|it|Tipo del relativo blocco.  "
-           "|es|Tipo del respectivo bloque");
-    v.classes({14});
-    v.enumeratedType(1, 1);
-    v.enumerator(1, "Physical Block  "
-                    "|de|Physical Block  "
-                    "|fr|Bloc physique  "
-                    "|it|Blocco fisico  "
-                    "|es|Bloque físico");
-    v.handling(Read);
-    return v.done();
+    return blockObjectVariable(*this, context, obj, 1, "Physical Block  "
+                                                       "|de|Physical Block  "
+                                                       "|fr|Bloc physique  "
+                                                       "|it|Blocco fisico  "
+                                                       "|es|Bloque físico");
 }
 
 CDDObject* CAttributeCalculation::calc_phys_blk_parent_class(Context context, CDDObject* obj)

@@ -310,3 +310,20 @@ CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDO
     v.handling(Read);
     return v.done();
 }
+
+CDDObject* blockObjectVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::int32_t kind,
+                               const char* description)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque");
+    v.help("Type of related block.  "
+           "|de|Typ des entsprechenden Blocks.  "
+           "|fr|Type du bloc correspondant.  "
+           "|it|Tipo del relativo blocco.  "
+           "|es|Tipo del respectivo bloque");
+    v.classes({14});
+    v.enumeratedType(1, kind);
+    v.enumerator(kind, description);
+    v.handling(Read);
+    return v.done();
+}

@@ -6,6 +6,9 @@
 #include "ModeAndAlarmTables.h"
 #include "Steps.h"
 
+// The block object: the one kind of block it is (1 physical, 2 function, 3 transducer block).
+CDDObject* blockObjectVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::int32_t kind,
+                               const char* description);
 CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockNumParametersVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);

@@ -14,22 +14,11 @@ CDDObject* CAttributeCalculation::calc_trans1_blk_reserve(Context context, CDDOb
 
 CDDObject* CAttributeCalculation::calc_trans1_blk_object(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque");
-    v.help("Type of related block.  "
-           "|de|Typ des entsprechenden Blocks.  "
-           "|fr|Type du bloc correspondant.  "
-           "|it|Tipo del relativo blocco.  "
-           "|es|Tipo del respectivo bloque");
-    v.classes({14});
-    v.enumeratedType(1, 3);
-    v.enumerator(3, "Transducer Block  "
-                    "|de|Transducer Block  "
-                    "|fr|Bloc transducteur  "
-                    "|it|Blocco trasduttore  "
-                    "|es|Bloque transductor");
-    v.handling(Read);
-    return v.done();
+    return blockObjectVariable(*this, context, obj, 3, "Transducer Block  "
+                                                       "|de|Transducer Block  "
+                                                       "|fr|Bloc transducteur  "
+                                                       "|it|Blocco trasduttore  "
+                                                       "|es|Bloque transductor");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_blk_parent_class(Context context, CDDObject* obj)
