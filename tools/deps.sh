@@ -4,7 +4,7 @@
 set -e
 packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev"
 if [ "$1" = windows ]; then
-    packages="$packages mingw-w64 wine64"
+    packages="$packages mingw-w64 wine64 python3"
 fi
 missing=""
 for p in $packages; do

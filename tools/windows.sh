@@ -99,6 +99,15 @@ same "2 103 1031 19880
 16 1 1031 724" "$(say "$resources" | sort -n -k1,1 -k2,2)" \
     "resources: bitmaps 103 and 104, icon group 102 with icon 1, string table, version, all German"
 
+# The pictures and the icon are the ones the drawing script makes.
+drawn=$x86/drawn
+mkdir -p "$drawn"
+python3 resources/draw.py "$drawn"
+for picture in device_small.bmp device_large.bmp device.ico; do
+    cmp -s "resources/$picture" "$drawn/$picture" && pass "resources/$picture is as draw.py makes it" ||
+        fail "resources/$picture differs from what draw.py makes"
+done
+
 # The resources read back as a resource script: the string, the bitmaps' form, the version block.
 script=$(i686-w64-mingw32-windres -i "$dll32" -O rc 2>/dev/null | tr -d '\r')
 say "$script" | grep -q '^ *1000, *"KESTROVA"' && pass "string 1000 is KESTROVA" || fail "string 1000"
@@ -138,8 +147,9 @@ VALUE "Translation", 0x407, 1200' "$(say "$version" | grep -E '^ *(BLOCK "0|VALU
 x64=$(pwd)/build/windows-x64
 export WINEPREFIX="$x64/wine-prefix"
 export WINEDEBUG=-all
-# No Mono or Gecko installer at the prefix's creation: nothing here needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installer at the prefix's creation, and no menu entries in the user's home:
+# nothing outside the prefix is touched.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
 wineserver=/usr/lib/wine/wineserver64
