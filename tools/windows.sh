@@ -76,9 +76,10 @@ same "3 DllRegisterServer
 
 # The resource tree as "type id language size" lines.
 resources=$(say "$headers" | awk '
-    function hex(s,   n, i, c) {
+    function hex(s,   n, i) {
         n = 0; s = tolower(s); sub(/^0x/, "", s)
-        for (i = 1; i <= length(s); i++) { c = index("0123456789abcdef", substr(s, i, 1)) - 1; n = n * 16 + c }
+        for (i = 1; i <= length(s); i++)
+            n = n * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
         return n
     }
     /Resource Directory section/ { tree = 1; next }
@@ -121,8 +122,10 @@ picture() {
                 if (n++ == 0) header = f[1] " " f[2] " " f[3] " " f[4] " " f[5]
                 else { print header " " f[1]; exit } }'
 }
-same "0x28L 0x80L 0x93L 0x80001L 0x0L 0x100L" "$(picture '103 2 ')" "bitmap 103: 128 x 147, 8 bits, 256 colours, uncompressed"
-same "0x28L 0x80L 0xbdL 0x80001L 0x0L 0x100L" "$(picture '104 2 ')" "bitmap 104: 128 x 189, 8 bits, 256 colours, uncompressed"
+same "0x28L 0x80L 0x93L 0x80001L 0x0L 0x100L" "$(picture '103 2 ')" \
+    "bitmap 103: 128 x 147, 8 bits, 256 colours, uncompressed"
+same "0x28L 0x80L 0xbdL 0x80001L 0x0L 0x100L" "$(picture '104 2 ')" \
+    "bitmap 104: 128 x 189, 8 bits, 256 colours, uncompressed"
 same "0x28L 0x10L 0x20L 0x80001L 0x0L 0x100L" "$(picture '1 3 ')" "icon 1: 16 x 16, 256 colours"
 version=$(say "$script" | sed -n '/VERSIONINFO/,/^END/p')
 same ' FILEVERSION 1, 5, 153, 348
@@ -213,8 +216,16 @@ same "$expected" "$(values)" "register writes the five values"
 run "$host" register >/dev/null
 same "$expected" "$(values)" "a second register leaves the same"
 run "$host" unregister >/dev/null
-if "$wine" reg query "$device" >/dev/null 2>&1; then fail "unregister left the device key"; else pass "unregister removes the device key"; fi
-if "$wine" reg query "$base" >/dev/null 2>&1; then pass "the keys above stay"; else fail "unregister removed $base"; fi
+if "$wine" reg query "$device" >/dev/null 2>&1; then
+    fail "unregister left the device key"
+else
+    pass "unregister removes the device key"
+fi
+if "$wine" reg query "$base" >/dev/null 2>&1; then
+    pass "the keys above stay"
+else
+    fail "unregister removed $base"
+fi
 
 # The long-name resolution: the DLL in a folder with a long name, loaded by its long path and by
 # its short 8.3 form.
