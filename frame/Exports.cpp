@@ -5,7 +5,12 @@
 
 #include <new>
 
+// Exported by name; on Windows the module-definition file gives each its ordinal.
+#if defined(_WIN32)
+#define VANTOR_EXPORT extern "C"
+#else
 #define VANTOR_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 VANTOR_EXPORT std::int32_t DllRegisterServer() { return registerServer(); }
 

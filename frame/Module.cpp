@@ -3,6 +3,10 @@
 #include "Information.h"
 #include "StringOperators.h"
 
+#if defined(VANTOR_LIBRARY_ENTRY)
+#include "LibraryEntry.h"
+#endif
+
 #include <array>
 #include <cstring>
 
@@ -21,15 +25,9 @@ CStrPP g_dllPath;
 CAttributeCalcApp theApp;
 
 #if defined(VANTOR_LIBRARY_ENTRY)
-namespace {
 // The library entry: once the static objects above exist, the application initialises.
-struct LibraryEntry {
-    LibraryEntry()
-    {
-        theApp.m_hInstance = moduleHandleOf(&theApp);
-        theApp.InitInstance();
-    }
-} g_libraryEntry;
+namespace {
+const LibraryEntry g_libraryEntry(theApp);
 } // namespace
 #endif
 

@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 const char* const kUsage =
@@ -326,6 +331,7 @@ int run(const host::Plugin& plugin, const Options& options)
 
 // ---- register and unregister ----
 
+#if !defined(_WIN32)
 std::string defaultRegistryFile()
 {
     namespace fs = std::filesystem;
@@ -345,6 +351,27 @@ std::string defaultRegistryFile()
     if (error)
         throw std::runtime_error("cannot create " + folder.string() + ": " + error.message());
     return (folder / "registry").string();
+}
+#endif
+
+// Makes the registry calls reach the registry that registration uses, and says which: on Windows
+// the system's own, elsewhere the registry file.
+std::string useRegistry(const Options& options)
+{
+#if defined(_WIN32)
+    if (options.registry)
+        throw UsageError("--registry does not apply here: the system's registry is used");
+    return "registry: HKEY_LOCAL_MACHINE";
+#else
+    const std::string file = options.registry ? *options.registry : defaultRegistryFile();
+    setRegistryFile(file);
+    std::map<std::string, RegistryValue> values;
+    std::string error;
+    registryReadKey("", values, &error);
+    if (!error.empty())
+        throw std::runtime_error(error);
+    return "registry file: " + file;
+#endif
 }
 
 std::string registryValueText(const RegistryValue& value)
@@ -368,13 +395,7 @@ std::string registryValueText(const RegistryValue& value)
 int registration(const host::Plugin& plugin, const Options& options)
 {
     const bool add = options.command == "register";
-    const std::string file = options.registry ? *options.registry : defaultRegistryFile();
-    setRegistryFile(file);
-    std::map<std::string, RegistryValue> values;
-    std::string error;
-    registryReadKey("", values, &error);
-    if (!error.empty())
-        throw std::runtime_error(error);
+    const std::string registry = useRegistry(options);
 
     const auto information = plugin.createInformation();
     if (!information)
@@ -382,10 +403,11 @@ int registration(const host::Plugin& plugin, const Options& options)
     const std::string key = kDeviceKeyBase + information->getDeviceName().str();
 
     const std::int32_t status = add ? plugin.registerServer() : plugin.unregisterServer();
-    std::cout << "registry file: " << file << '\n'
+    std::cout << registry << '\n'
               << (add ? "DllRegisterServer" : "DllUnregisterServer") << " -> " << status << '\n'
               << "key " << host::printable(host::cp1252ToUtf8(key)) << ":";
-    values.clear();
+    std::map<std::string, RegistryValue> values;
+    std::string error;
     if (!registryReadKey(key, values, &error)) {
         std::cout << (error.empty() ? " absent\n" : " unreadable: " + error + "\n");
     } else {
@@ -421,6 +443,10 @@ int execute(const Options& options)
 
 int main(int argc, char** argv)
 {
+#if defined(_WIN32)
+    // The output is the same bytes as elsewhere: no carriage return before each line feed.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     try {
         return execute(parseOptions(argc, argv));
     } catch (const UsageError& e) {

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds and runs every test, in the normal build and in the sanitizer build.
+# Builds and runs every test, in the normal build and in the sanitizer build; then builds the
+# Windows targets and runs their checks.
 set -e
 cd "$(dirname "$0")/.."
 sh tools/deps.sh
@@ -8,3 +9,4 @@ for preset in default asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+sh tools/windows.sh

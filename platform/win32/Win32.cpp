@@ -8,7 +8,10 @@
 #include <sstream>
 #include <vector>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include "Native.h"
+#include "SystemError.h"
+#else
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +26,7 @@ FileLookupHook g_lookupHook;
 std::string nativeModuleFileName(HMODULE module)
 {
 #if defined(_WIN32)
-    (void)module;
-    return {};
+    return native::moduleFileName(module);
 #else
     Dl_info info{};
     if (!module || dladdr(module, &info) == 0 || !info.dli_fname)
@@ -42,9 +44,7 @@ std::string nativeModuleFileName(HMODULE module)
 bool nativeLookup(const std::string& path, std::string& longName)
 {
 #if defined(_WIN32)
-    (void)path;
-    (void)longName;
-    return false;
+    return native::findLongName(path, longName);
 #else
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0)
@@ -84,10 +84,110 @@ HANDLE FindFirstFileA(const char* path, WIN32_FIND_DATAA* data)
     return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(1));
 }
 
+#if defined(_WIN32)
+std::string systemErrorText(std::int32_t code) { return native::errorText(code); }
+#endif
+
 void setModuleFileNameHook(ModuleFileNameHook hook) { g_moduleHook = std::move(hook); }
 void setFileLookupHook(FileLookupHook hook) { g_lookupHook = std::move(hook); }
 
 // ---- registry ----
+
+#if defined(_WIN32)
+
+// The system's registry: each key wraps the system's handle.
+struct RegistryKey {
+    native::Key system = nullptr;
+    bool predefined = false;
+};
+
+namespace {
+RegistryKey g_localMachine{nullptr, true};
+
+native::Key systemKey(HKEY key) { return key->predefined ? native::localMachine() : key->system; }
+
+// Hands out a key the system opened.
+LONG wrap(LONG rc, native::Key opened, HKEY* result)
+{
+    if (rc == ERROR_SUCCESS)
+        *result = new RegistryKey{opened, false};
+    return rc;
+}
+} // namespace
+
+const HKEY HKEY_LOCAL_MACHINE = &g_localMachine;
+
+bool registryReadKey(const std::string& key, std::map<std::string, RegistryValue>& values,
+                     std::string* error)
+{
+    std::map<std::string, std::pair<std::uint32_t, std::string>> read;
+    const std::int32_t rc = native::readValues(key, read);
+    if (rc != ERROR_SUCCESS) {
+        if (error && rc != ERROR_FILE_NOT_FOUND)
+            *error = "cannot read HKEY_LOCAL_MACHINE\\" + key + ": " + native::errorText(rc);
+        return false;
+    }
+    values.clear();
+    for (const auto& [name, value] : read)
+        values[name] = RegistryValue{value.first, value.second};
+    return true;
+}
+
+LONG RegConnectRegistryA(const char* machine, HKEY root, HKEY* result)
+{
+    if (!result || root != HKEY_LOCAL_MACHINE)
+        return ERROR_INVALID_PARAMETER;
+    native::Key key = nullptr;
+    const LONG rc = native::connectRegistry(machine, native::localMachine(), &key);
+    return wrap(rc, key, result);
+}
+
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
+                     REGSAM access, void* security, HKEY* result, DWORD* disposition)
+{
+    if (!key || !result)
+        return ERROR_INVALID_PARAMETER;
+    native::Key created = nullptr;
+    const LONG rc = native::createKey(systemKey(key), subKey, reserved, keyClass, options, access, security,
+                                      &created, disposition);
+    return wrap(rc, created, result);
+}
+
+LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result)
+{
+    if (!key || !result)
+        return ERROR_INVALID_PARAMETER;
+    native::Key opened = nullptr;
+    const LONG rc = native::openKey(systemKey(key), subKey, options, access, &opened);
+    return wrap(rc, opened, result);
+}
+
+LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD size)
+{
+    if (!key)
+        return ERROR_INVALID_PARAMETER;
+    return native::setValue(systemKey(key), valueName, reserved, type, data, size);
+}
+
+LONG RegDeleteKeyA(HKEY key, const char* subKey)
+{
+    if (!key)
+        return ERROR_INVALID_PARAMETER;
+    return native::deleteKey(systemKey(key), subKey);
+}
+
+LONG RegCloseKey(HKEY key)
+{
+    if (!key)
+        return ERROR_INVALID_HANDLE;
+    if (key->predefined)
+        return ERROR_SUCCESS;
+    const LONG rc = native::closeKey(key->system);
+    delete key;
+    return rc;
+}
+
+#else
 
 struct RegistryKey {
     std::string path;   // "" for the root
@@ -371,6 +471,8 @@ LONG RegCloseKey(HKEY key)
         delete key;
     return ERROR_SUCCESS;
 }
+
+#endif
 
 // ---- application frame ----
 

@@ -1,22 +1,16 @@
-// The Windows and MFC services the plug-in frame uses, for platforms that lack them: module file
-// name, file lookup with long names, the registry (kept in a file the host names, or in memory),
-// and the application-object frame.
+// The Windows and MFC services the plug-in frame uses: module file name, file lookup with long
+// names, the registry and the application-object frame. On Windows the calls reach the system's
+// own (the local machine's registry included); elsewhere they are stand-ins, with the registry kept
+// in a file the host names, or in memory. The declarations are the same on every platform, so the
+// code that uses them never sees the system's headers.
 #pragma once
+
+#include "Win32Export.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
-
-#if defined(_WIN32)
-#  if defined(GVR_WIN32_BUILD)
-#    define GVR_WIN32_API __declspec(dllexport)
-#  else
-#    define GVR_WIN32_API __declspec(dllimport)
-#  endif
-#else
-#  define GVR_WIN32_API __attribute__((visibility("default")))
-#endif
 
 using BOOL = int;
 using DWORD = std::uint32_t;
@@ -76,21 +70,24 @@ GVR_WIN32_API void setFileLookupHook(FileLookupHook hook);
 
 // ---- registry ----
 
+#if !defined(_WIN32)
 // The registry lives in memory unless a file is named; with a file, each change is written back
 // at once and the file is read when a key is opened. An unreadable file makes the calls fail.
 GVR_WIN32_API void setRegistryFile(const std::string& path);
 GVR_WIN32_API const std::string& registryFile();
+// Empties the in-memory registry (for tests).
+GVR_WIN32_API void registryResetMemory();
+#endif
 
 // One stored value, for readers of the registry.
 struct RegistryValue {
     DWORD type = 0;
     std::string data;   // REG_SZ: the bytes without the terminating NUL; REG_DWORD: 4 bytes
 };
-// The values of one key ("SOFTWARE\\…"), or false when it does not exist or the file is unreadable.
+// The values of one key below the local machine's root ("SOFTWARE\\…"), or false when it does not
+// exist or cannot be read (then *error says why).
 GVR_WIN32_API bool registryReadKey(const std::string& key, std::map<std::string, RegistryValue>& values,
                                    std::string* error = nullptr);
-// Empties the in-memory registry (for tests).
-GVR_WIN32_API void registryResetMemory();
 
 GVR_WIN32_API LONG RegConnectRegistryA(const char* machine, HKEY root, HKEY* result);
 GVR_WIN32_API LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass,

@@ -203,6 +203,17 @@ TEST(HostPlugin, DefaultPathFollowsTheEnvironment)
     unsetenv("VANTOR_PLUGIN");
 }
 
+TEST(HostPlugin, TheLoadedModuleHasResolvedItsOwnPath)
+{
+    // The library entry ran InitInstance when the module was loaded: the paths are the module's.
+    const host::Plugin plugin(VANTOR_DEFAULT_PLUGIN);
+    const auto information = plugin.createInformation();
+    ASSERT_TRUE(information);
+    const std::string path = VANTOR_DEFAULT_PLUGIN;
+    EXPECT_EQ(information->getDllPath().str(), path);
+    EXPECT_EQ(information->getModulePathStem().str(), path.substr(0, path.rfind('.')));
+}
+
 TEST(HostPlugin, SessionOnTheBuiltModule)
 {
     const host::Plugin plugin(VANTOR_DEFAULT_PLUGIN);
