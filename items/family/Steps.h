@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 // What all families share: the calculation object, the host's context and the call's keeper.
@@ -217,11 +218,17 @@ private:
 
 enum Qualification { NoQualification = 0, Qualified1 = QUALIFICATION_1, Qualified3 = QUALIFICATION_3 };
 
+// Where a menu sets its access: at once, between its texts and its item list, or after its last
+// entry. A body that an offline menu shares with its online twin leaves the access to each caller.
+enum class AccessAt { Now, BeforeItems, AfterItems };
+
 class MenuSteps : public ItemSteps {
 public:
     MenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
 
     void access(enumDDAccessType access);
+    // The access, set at the given point: with BeforeItems by items(), with AfterItems by done().
+    void access(enumDDAccessType access, AccessAt at);
     void label(const char* text);        // "" then the text
     void emptyLabel();                   // "" alone, or before a chosen text
     void labelText(const char* text);    // the text after emptyLabel(), for a chosen label
@@ -244,8 +251,11 @@ public:
 private:
     void setActions(void (CDDMenu::*set)(CDDDefinitionList*), std::initializer_list<std::int32_t> methods);
     void add(CDDMenuItem& entry, Qualification qualification);
+    void accessDue(AccessAt at);
 
     CDDMenu* m_obj;
+    std::optional<AccessAt> m_accessAt;   // an access still to be set, and where
+    enumDDAccessType m_access = ACCESS_ONLINE;
 };
 
 // ---- methods ----

@@ -2,7 +2,7 @@
 // value displays, the diagnosis, simulation, reset, access-code and debug menus, the two tab tables
 // labelled with the device's id, and the top tabs. Entries of the func3 to func5 blocks follow the
 // device variant (phys_measid).
-#include "Steps.h"
+#include "TwinBodies.h"
 
 namespace {
 
@@ -15,18 +15,15 @@ const char* const kAlarmStates =
 const char* const kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
 const char* const kCalcMassFlow =
     "Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  |it|Portata massa calc.";
-const char* const kAoDisplay = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
+using twinLabel::kAoDisplay;
 const char* const kAccessCode = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
 const char* const kSystemReset = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
 const char* const kStandardView =
     "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
     "|fr|Standard Affichage (fabricant spécifique)  |it|Standard Visualizza (costruttore specifico)";
-const char* const kFlowmeter =
-    "Electromagnetic Flowmeter   |de|Elektromagnetische Durchflußmeßeinrichtung  "
-    "|fr|Dispositif de mesure du débit électro-magnétique  |it|Misuratore di portata elettromagnetico   "
-    "|es|Caudalímetro electromagnético";
-const char* const kInput = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
-const char* const kOutput = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
+using twinLabel::kFlowmeter;
+using twinLabel::kInput;
+using twinLabel::kOutput;
 
 } // namespace
 
@@ -333,6 +330,12 @@ CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObj
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_ONLINE);
+    twin::Menu_S_simulation(m);
+    return m.done();
+}
+
+void twin::Menu_S_simulation(MenuSteps& m)
+{
     m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación");
     m.items();
     m.entry(item::OnlineDialog_qx_simulation);
@@ -343,7 +346,6 @@ CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObj
         m.entry(item::OnlineDialog_simulation_func4);
         m.entry(item::OnlineDialog_simulation_func5);
     }
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObject* obj)
@@ -622,6 +624,12 @@ CDDObject* CAttributeCalculation::calc_Tab_s_output(Context context, CDDObject* 
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
+    twin::Tab_s_output(m);
+    return m.done();
+}
+
+void twin::Tab_s_output(MenuSteps& m)
+{
     m.label(kOutput);
     m.items();
     m.entry(item::Tab_s_func1);
@@ -629,7 +637,6 @@ CDDObject* CAttributeCalculation::calc_Tab_s_output(Context context, CDDObject* 
     m.entry(item::Tab_s_func3);
     m.entry(item::Tab_s_func4);
     m.entry(item::Tab_s_func5);
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_output(Context context, CDDObject* obj)

@@ -2,7 +2,7 @@
 // their tabs for measured variables, user interface, basic function and supervision, and the
 // second-level tabs beneath them. All are offline menus; some choose their entries by the device
 // variant (phys_measid), the ident number or the access status.
-#include "Steps.h"
+#include "TwinBodies.h"
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk(Context context, CDDObject* obj)
 {
@@ -44,7 +44,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var(Context con
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Measured variables  |de|Messgrössen");
+    m.label(twinLabel::kMeasuredVariables);
     m.items();
     m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
     m.entry(item::Tab_s_QX_WK_Conf_Measured_var_Sys_units);
@@ -55,7 +55,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display(Context context,
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("User interface  |de|Anzeige");
+    m.label(twinLabel::kUserInterface);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Control);
     m.entry(item::Tab_s_QX_WK_Conf_Display_Main_line);
@@ -68,7 +68,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function(Context c
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Basic function  |de|Grundfunktion");
+    m.label(twinLabel::kBasicFunction);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp);
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter);
@@ -81,18 +81,23 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision(Context cont
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Supervision  |de|Überwachung");
+    twin::Tab_s_QX_WK_Conf_Supervision(m, Qualified1);
+    return m.done();
+}
+
+void twin::Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay)
+{
+    m.label(twinLabel::kSupervision);
     m.items();
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
     m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
-    m.memberEntry(item::profil_par, "std_Service_V0H3", Qualified1);
+    m.memberEntry(item::profil_par, "std_Service_V0H3", alarmDelay);
     m.entry(item::trans1_system_reset, Qualified1);
     m.entry(item::phys_factory_reset, Qualified1);
     if (m.value(item::trans1_status_access) == 2) {
         m.memberEntry(item::profil_par, "std_Operating_hours");
         m.entry(item::phys_operation_hours_s_r);
     }
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables(Context context, CDDObject* obj)
@@ -109,7 +114,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units(C
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema");
+    m.label(twinLabel::kSystemUnits);
     m.items();
     if (m.value(item::phys_measid) == 1) {
         m.memberEntry(item::profil_par, "std_DevMat_V1H1");
@@ -125,7 +130,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control(Context 
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Control  |de|Bedienung");
+    m.label(twinLabel::kControl);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
     m.entry(item::Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung);
@@ -136,7 +141,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line(Contex
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
+    m.label(twinLabel::kMainLine);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
     if (m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8)
@@ -148,7 +153,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line(Context
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
+    m.label(twinLabel::kAdditionLine);
     m.items();
     if (m.value(item::phys_measid) == 2) {
         m.entry(item::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
@@ -163,7 +168,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line(Contex
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
+    m.label(twinLabel::kInformationLine);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
     m.entry(item::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
@@ -174,7 +179,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("PROFIBUS-DP/PA  |de|PROFIBUS-DP/PA  |fr|PROFIBUS-DP/PA  |it|PROFIBUS-DP/PA");
+    m.label(twinLabel::kProfibusDp);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke);
@@ -194,7 +199,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_p
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Process parameter  |de|Prozessparameter");
+    m.label(twinLabel::kProcessParameter);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
     if (m.value(item::phys_measid) != 1)
@@ -210,7 +215,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_System_pa
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("System parameter  |de|Systemparameter");
+    m.label(twinLabel::kSystemParameter);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V8H0");
     m.entry(item::trans1_measurement_mode);
@@ -224,18 +229,10 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore");
+    m.label(twinLabel::kSensorData);
     m.items();
-    if (m.value(item::phys_measid) == 1) {
-        m.memberEntry(item::profil_par, "std_DevMat_V9H0", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H1", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H2", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H3", Qualified1);
-        m.entry(item::trans1_nominal_size, Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H5", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H6", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V4H6");
-    }
+    if (m.value(item::phys_measid) == 1)
+        twin::sensorData(m, Qualified1);
     if (m.value(item::phys_measid) == 2) {
         m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
         m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
@@ -243,11 +240,23 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
     return m.done();
 }
 
+void twin::sensorData(MenuSteps& m, Qualification qualification)
+{
+    m.memberEntry(item::profil_par, "std_DevMat_V9H0", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H1", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H2", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H3", qualification);
+    m.entry(item::trans1_nominal_size, qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H5", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H6", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V4H6");
+}
+
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("System  |de|System  |fr|Système  |it|Sistema");
+    m.label(twinLabel::kSystem);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_System_Betrieb);
@@ -258,7 +267,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Version info  |de|Version-Info");
+    m.label(twinLabel::kVersionInfo);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
@@ -286,7 +295,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_varia
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Basic function  |de|Grundfunktion");
+    m.label(twinLabel::kBasicFunction);
     m.items();
     m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
     return m.done();

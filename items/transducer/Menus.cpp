@@ -3,7 +3,7 @@
 // value groups that each show one measured value, and the manufacturer's device and diagnosis
 // matrix tabs. All are offline menus; the value groups show their value only for the device
 // variants (phys_measid) that measure it.
-#include "Steps.h"
+#include "TwinBodies.h"
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObject* obj)
 {
@@ -23,7 +23,13 @@ CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObj
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    m.access(ACCESS_OFFLINE, AccessAt::Now);
+    twin::Page_diagnosis_trans1(m);
+    return m.done();
+}
+
+void twin::Page_diagnosis_trans1(MenuSteps& m)
+{
     m.label("Transducer Block 1  |de|Transducer Block 1  |fr|Bloc transducteur 1  |it|Blocco trasduttore 1  "
             "|es|Bloque transductor 1");
     m.items();
@@ -36,14 +42,19 @@ CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CD
     m.entry(item::trans1_blk_profile_rev);
     m.entry(item::trans1_st_rev);
     m.entry(item::trans1_actual_mode);
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Page_display_trans1(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido");
+    m.access(ACCESS_OFFLINE, AccessAt::Now);
+    twin::Page_display_trans1(m);
+    return m.done();
+}
+
+void twin::Page_display_trans1(MenuSteps& m)
+{
+    m.label(twinLabel::kMeasuredValue);
     m.items();
     m.entry(item::Val_volume_flow_display);
     m.entry(item::Val_corr_vol_flow_value);
@@ -56,7 +67,6 @@ CDDObject* CAttributeCalculation::calc_Page_display_trans1(Context context, CDDO
     m.entry(item::Val_sampling_freq_display);
     m.entry(item::Val_temperature_display);
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
