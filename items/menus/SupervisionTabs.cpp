@@ -412,13 +412,11 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 
 // ---- certificates ----
 
+// The certificates tab is the same in both tab sets.
 CDDObject* CAttributeCalculation::calc_Tab_m_certificates_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
-            "|it|Certificati e omologazioni  |es|Certificados y homologaciones");
-    m.items();
-    m.entry(item::phys_device_certification, Qualified1);
-    m.access(ACCESS_ONLINE);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_certificates(m);
     return m.done();
 }
