@@ -40,6 +40,11 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_UNIT, 1672, 1677},     // late unit relations
     {OBJ_VARIABLE, 1678, 1680}, // late local variables
     {OBJ_MENU, 1684, 1684},     // the upload menu
+    {OBJ_MENU, 1796, 1807},     // root menus and online display pages
+    {OBJ_VARIABLE, 1808, 1820}, // shortcut variables
+    {OBJ_MENU, 1821, 1822},     // online and offline root menus
+    {OBJ_VARIABLE, 1823, 1823}, // the user role
+    {OBJ_MENU, 1824, 1869},     // online service-tool tabs, profile tabs and block pages
     {OBJ_VARIABLE, 2124, 2179}, // late physical block variables and the bus parameters
     {OBJ_COMMAND, 2127, 2144},  // late physical block commands
     {OBJ_MENU, 1998, 2123},     // online device, matrix and service-tool menus, second half

@@ -1,7 +1,8 @@
 // The service-tool subtabs of the basic functions: totalizers and their value tabs, communication
 // and PROFIBUS settings, process parameters with the empty-pipe detection, sensor data and the
-// supervision system's settings. All offline, access set after the last entry.
-#include "Steps.h"
+// supervision system's settings, each offline tab beside its online twin, which shares its body
+// and keeps the differences of its own.
+#include "TwinBodies.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const char* const kTotalizerValue =
 
 // The offline tab qualifies the totalizer's set member and the cyclic calculation, the online one
 // neither.
-static void totalizer(TwinMenuSteps& m, Qualification settings)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(MenuSteps& m, Qualification settings)
 {
     m.label("Totalizer  |de|Summenzähler");
     m.items();
@@ -31,21 +32,23 @@ static void totalizer(TwinMenuSteps& m, Qualification settings)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(Context context, CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOfflineLast);
-    totalizer(m, Qualified1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(m, Qualified1);
     return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE(Context context,
                                                                                            CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOnlineLast);
-    totalizer(m, NoQualification);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(m, NoQualification);
     return m.done();
 }
 
 // Each tab shows its own confirmation of the unit-to-bus parameter.
-static void communication(TwinMenuSteps& m, std::int32_t setUnitToBus)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(MenuSteps& m, std::int32_t setUnitToBus)
 {
     m.label("Communication  |de|Kommunikation");
     m.items();
@@ -62,20 +65,22 @@ static void communication(TwinMenuSteps& m, std::int32_t setUnitToBus)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation(Context context, CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOfflineLast);
-    communication(m, item::phys_pa_set_unit_to_bus_offline);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(m, item::phys_pa_set_unit_to_bus_offline);
     return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation_ONLINE(Context context,
                                                                                            CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOnlineLast);
-    communication(m, item::phys_pa_set_unit_to_bus_online);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(m, item::phys_pa_set_unit_to_bus_online);
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& m)
 {
     m.label(kConfiguration);
     m.items();
@@ -87,14 +92,19 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(TwinM
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke(Context context,
@@ -125,7 +135,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(MenuSteps& m)
 {
     m.label(kTotalizerValue);
     m.items();
@@ -135,15 +145,19 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2(Context context,
@@ -164,7 +178,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(MenuSteps& m)
 {
     m.label(kTotalizerValue);
     m.items();
@@ -174,15 +188,19 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3(Context context,
@@ -203,7 +221,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(MenuSteps& m)
 {
     m.label(kTotalizerValue);
     m.items();
@@ -213,15 +231,19 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(m);
+    return m.done();
 }
 
 // ---- PROFIBUS operation mode and information ----
@@ -238,7 +260,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(MenuSteps& m)
 {
     m.label("Information");
     m.items();
@@ -251,20 +273,25 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(TwinMen
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(m);
+    return m.done();
 }
 
 // ---- process parameters ----
 
 // The offline tab also qualifies the adjustment and its period, the online one does not.
-static void processParameter(TwinMenuSteps& m, Qualification adjustment)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualification adjustment)
 {
     m.label("Process parameter  |de|Prozessparameter");
     m.items();
@@ -284,20 +311,22 @@ static void processParameter(TwinMenuSteps& m, Qualification adjustment)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(Context context,
                                                                                         CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOfflineLast);
-    processParameter(m, Qualified1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(m, Qualified1);
     return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter_ONLINE(Context context,
                                                                                                CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOnlineLast);
-    processParameter(m, NoQualification);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(m, NoQualification);
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuSteps& m)
 {
     m.label(kConfiguration);
     m.items();
@@ -310,18 +339,22 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m)
 {
     m.label("EPD  |de|MSÜ");
     m.items();
@@ -339,14 +372,19 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(TwinMenu
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich(Context context,
@@ -359,7 +397,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_p
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(MenuSteps& m)
 {
     m.label("Ref.Parameters  |de|Ref.Parameter");
     m.items();
@@ -372,20 +410,24 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(m);
+    return m.done();
 }
 
 // ---- sensor data and supervision ----
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(MenuSteps& m)
 {
     m.label(kConfiguration);
     m.items();
@@ -400,17 +442,22 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(TwinM
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(MenuSteps& m)
 {
     m.label("Operation  |de|Betrieb");
     m.items();
@@ -422,17 +469,22 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(TwinMenuSte
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(MenuSteps& m)
 {
     m.label(kConfiguration);
     m.items();
@@ -447,12 +499,17 @@ static void menu_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(TwinMenuSteps
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(m);
+    return m.done();
 }

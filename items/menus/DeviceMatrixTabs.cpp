@@ -1,7 +1,8 @@
 // The device matrix tabs: the device, service-and-analysis, display-function and sensor matrices
-// and their group tabs V0 to VA. All are offline menus; some matrices list group tabs, some group
-// tabs choose their label or their entries by the device variant (phys_measid).
-#include "Steps.h"
+// and their group tabs V0 to VA, each offline tab beside its online twin, which shares its body;
+// some matrices list group tabs, some group tabs choose their label or their entries by the device
+// variant (phys_measid).
+#include "TwinBodies.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const char* const kMultiplex = "Multiplex  |de|Multiplex  |fr|Multiplex  |it|Mul
 
 // ---- matrix tabs ----
 
-static void menu_Tab_s_QX_Device_Matrix(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
 {
     m.label(kDeviceMatrix);
     m.items();
@@ -38,12 +39,18 @@ static void menu_Tab_s_QX_Device_Matrix(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, CDDObject* obj)
@@ -67,7 +74,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, C
     return m.done();
 }
 
-static void menu_Tab_s_QX_Diagnosis_Matrix(TwinMenuSteps& m)
+void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m)
 {
     m.label(kServiceAnalysis);
     m.items();
@@ -82,12 +89,18 @@ static void menu_Tab_s_QX_Diagnosis_Matrix(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Diagnosis_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Diagnosis_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
@@ -108,7 +121,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context
     return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Matrix(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Matrix(MenuSteps& m)
 {
     m.label(kDisplayFunction);
     m.items();
@@ -125,12 +138,18 @@ static void menu_Tab_s_QX_Display_Matrix(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, CDDObject* obj)
@@ -153,7 +172,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, 
 
 // ---- group tabs V0 to V2 ----
 
-static void menu_Tab_s_QX_Device_Matrix_v0(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v0(MenuSteps& m)
 {
     m.label("V0   Measuring values  |de|V0   Messwerte  |fr|V0   Valeurs mesurées  |it|V0   Valori misurati");
     m.items();
@@ -164,15 +183,21 @@ static void menu_Tab_s_QX_Device_Matrix_v0(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v0);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v0(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v0);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v0(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Diagnosis_Matrix_v0(TwinMenuSteps& m)
+void twin::Tab_s_QX_Diagnosis_Matrix_v0(MenuSteps& m)
 {
     m.label("V0   Diagnosis / Alarm  |de|V0   Diagnose / Alarm  |fr|V0   Maintenance / Alarm  "
             "|it|V0   Diagnosi / Allarme");
@@ -183,15 +208,21 @@ static void menu_Tab_s_QX_Diagnosis_Matrix_v0(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v0);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Diagnosis_Matrix_v0(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v0);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Diagnosis_Matrix_v0(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Device_Matrix_v1(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v1(MenuSteps& m)
 {
     m.label("V1   System units  |de|V1   Systemeinheiten  |fr|V1   Choix unités  |it|V1   Unità sistema");
     m.items();
@@ -203,15 +234,21 @@ static void menu_Tab_s_QX_Device_Matrix_v1(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v1(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v1(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_v2(TwinMenuSteps& m)
+void twin::Tab_s_QX_v2(MenuSteps& m)
 {
     m.label("V2   User interface  |de|V2   Anzeige  |fr|V2   Interface utilisé  |it|V2   Interfaccia utente");
     m.items();
@@ -222,17 +259,23 @@ static void menu_Tab_s_QX_v2(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_v2);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_v2(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_v2);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_v2(m);
+    return m.done();
 }
 
 // ---- group tabs V3 to V5 ----
 
-static void menu_Tab_s_QX_Device_Matrix_v3(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v3(MenuSteps& m)
 {
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
@@ -247,15 +290,21 @@ static void menu_Tab_s_QX_Device_Matrix_v3(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v3);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v3(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v3);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v3(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Function_v3(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Function_v3(MenuSteps& m)
 {
     m.label("Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni display");
     m.items();
@@ -266,15 +315,21 @@ static void menu_Tab_s_QX_Display_Function_v3(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v3);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Function_v3(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v3);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Function_v3(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Device_Matrix_v4(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v4(MenuSteps& m)
 {
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
@@ -293,15 +348,21 @@ static void menu_Tab_s_QX_Device_Matrix_v4(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v4(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v4(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Diagnosis_Matrix_v4(TwinMenuSteps& m)
+void twin::Tab_s_QX_Diagnosis_Matrix_v4(MenuSteps& m)
 {
     m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione");
     m.items();
@@ -312,15 +373,21 @@ static void menu_Tab_s_QX_Diagnosis_Matrix_v4(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Diagnosis_Matrix_v4(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Diagnosis_Matrix_v4(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Function_v4(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Function_v4(MenuSteps& m)
 {
     m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
     m.items();
@@ -331,15 +398,21 @@ static void menu_Tab_s_QX_Display_Function_v4(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Function_v4(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Function_v4(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Device_Matrix_v5(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v5(MenuSteps& m)
 {
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
@@ -355,15 +428,21 @@ static void menu_Tab_s_QX_Device_Matrix_v5(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v5);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v5(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v5);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v5(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Function_v5(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Function_v5(MenuSteps& m)
 {
     m.label(kMultiplex);
     m.items();
@@ -374,17 +453,23 @@ static void menu_Tab_s_QX_Display_Function_v5(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v5);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Function_v5(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v5);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Function_v5(m);
+    return m.done();
 }
 
 // ---- group tabs V6 to V9 ----
 
-static void menu_Tab_s_QX_Device_Matrix_v6(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v6(MenuSteps& m)
 {
     m.label("V6   PROFIBUS-DP/PA  |de|V6   PROFIBUS-DP/PA  |fr|V6   PROFIBUS-DP/PA  |it|V6   PROFIBUS-DP/PA");
     m.items();
@@ -400,15 +485,21 @@ static void menu_Tab_s_QX_Device_Matrix_v6(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v6(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v6(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Diagnosis_Matrix_v6(TwinMenuSteps& m)
+void twin::Tab_s_QX_Diagnosis_Matrix_v6(MenuSteps& m)
 {
     m.label("Sensor Info  |de|Aufnehmer Info  |fr|Information capteur  |it|Informazione sensore");
     m.items();
@@ -422,15 +513,21 @@ static void menu_Tab_s_QX_Diagnosis_Matrix_v6(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Diagnosis_Matrix_v6(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Diagnosis_Matrix_v6(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Function_v6(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Function_v6(MenuSteps& m)
 {
     m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
     m.items();
@@ -446,15 +543,21 @@ static void menu_Tab_s_QX_Display_Function_v6(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Function_v6(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Function_v6(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Device_Matrix_v7(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v7(MenuSteps& m)
 {
     m.label("V7   PROFIBUS Info  |de|V7   PROFIBUS Info  |fr|V7   Infos PROFIBUS  |it|V7   Info PROFIBUS");
     m.items();
@@ -467,15 +570,21 @@ static void menu_Tab_s_QX_Device_Matrix_v7(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v7);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v7(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v7);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v7(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Diagnosis_Matrix_v7(TwinMenuSteps& m)
+void twin::Tab_s_QX_Diagnosis_Matrix_v7(MenuSteps& m)
 {
     m.label("Amplifier Info  |de|Verstärker Info  |fr|Information amplificateur  |it|Amplificatore Info");
     m.items();
@@ -489,15 +598,21 @@ static void menu_Tab_s_QX_Diagnosis_Matrix_v7(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v7);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Diagnosis_Matrix_v7(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v7);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Diagnosis_Matrix_v7(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Function_v7(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Function_v7(MenuSteps& m)
 {
     m.label(kMultiplex);
     m.items();
@@ -509,15 +624,21 @@ static void menu_Tab_s_QX_Display_Function_v7(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v7);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Function_v7(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v7);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Function_v7(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Device_Matrix_v8(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v8(MenuSteps& m)
 {
     m.label("V8   System parameter  |de|V8   Systemparameter  |fr|V8   Paramètres système  "
             "|it|V8   Parametri sistema");
@@ -531,15 +652,21 @@ static void menu_Tab_s_QX_Device_Matrix_v8(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v8);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v8(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v8);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v8(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Diagnosis_Matrix_v8(TwinMenuSteps& m)
+void twin::Tab_s_QX_Diagnosis_Matrix_v8(MenuSteps& m)
 {
     m.label("Info-Input-Output-Modul  |de|I/O Modul Info  |fr|Inforamtion Module E/S  |it|I/O Module Info");
     m.items();
@@ -553,15 +680,21 @@ static void menu_Tab_s_QX_Diagnosis_Matrix_v8(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v8);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Diagnosis_Matrix_v8(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v8);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Diagnosis_Matrix_v8(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Function_v8(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Function_v8(MenuSteps& m)
 {
     m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
     m.items();
@@ -573,15 +706,21 @@ static void menu_Tab_s_QX_Display_Function_v8(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v8);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Function_v8(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v8);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Function_v8(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Device_Matrix_v9(TwinMenuSteps& m)
+void twin::Tab_s_QX_Device_Matrix_v9(MenuSteps& m)
 {
     m.label("V9   Sensor data  |de|V9   Aufnehmer-Daten  |fr|V9   Paramètres capteur  |it|V9   Dati sensore");
     m.items();
@@ -596,15 +735,21 @@ static void menu_Tab_s_QX_Device_Matrix_v9(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v9);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Device_Matrix_v9(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v9);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Device_Matrix_v9(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Display_Function_v9(TwinMenuSteps& m)
+void twin::Tab_s_QX_Display_Function_v9(MenuSteps& m)
 {
     m.label(kMultiplex);
     m.items();
@@ -616,15 +761,21 @@ static void menu_Tab_s_QX_Display_Function_v9(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v9);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Display_Function_v9(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v9);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Display_Function_v9(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Diagnosis_Matrix_v9(TwinMenuSteps& m)
+void twin::Tab_s_QX_Diagnosis_Matrix_v9(MenuSteps& m)
 {
     m.label("V9   Service&Analyse  |de|V9   Service&Analyse  |fr|V9   Service&analyse  |it|V9   Servizio&analisi");
     m.items();
@@ -632,17 +783,23 @@ static void menu_Tab_s_QX_Diagnosis_Matrix_v9(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v9);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Diagnosis_Matrix_v9(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v9);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Diagnosis_Matrix_v9(m);
+    return m.done();
 }
 
 // ---- group tab VA and the sensor matrix ----
 
-static void menu_Tab_s_QX_vA(TwinMenuSteps& m)
+void twin::Tab_s_QX_vA(MenuSteps& m)
 {
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
@@ -654,15 +811,21 @@ static void menu_Tab_s_QX_vA(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_vA);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_vA(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_vA);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_vA(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Sensor_Matrix(TwinMenuSteps& m)
+void twin::Tab_s_QX_Sensor_Matrix(MenuSteps& m)
 {
     m.label("Sensor data  |de|Aufnehm.-Daten");
     m.items();
@@ -676,15 +839,21 @@ static void menu_Tab_s_QX_Sensor_Matrix(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Sensor_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Sensor_Matrix(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Sensor_Function_v3(TwinMenuSteps& m)
+void twin::Tab_s_QX_Sensor_Function_v3(MenuSteps& m)
 {
     m.label("V3   Sensor data  |de|V3   Aufnehmer-Daten");
     m.items();
@@ -692,15 +861,21 @@ static void menu_Tab_s_QX_Sensor_Function_v3(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v3);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Sensor_Function_v3(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v3);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Sensor_Function_v3(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Sensor_Function_v4(TwinMenuSteps& m)
+void twin::Tab_s_QX_Sensor_Function_v4(MenuSteps& m)
 {
     m.label("V4   Systen flow coef  |de|V4   Durchfluss-Koef.");
     m.items();
@@ -708,15 +883,21 @@ static void menu_Tab_s_QX_Sensor_Function_v4(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Sensor_Function_v4(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v4);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Sensor_Function_v4(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Sensor_Function_v5(TwinMenuSteps& m)
+void twin::Tab_s_QX_Sensor_Function_v5(MenuSteps& m)
 {
     m.label("V5   Density coef  |de|V5   Durchfluss-Koeff.");
     m.items();
@@ -724,15 +905,21 @@ static void menu_Tab_s_QX_Sensor_Function_v5(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v5);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Sensor_Function_v5(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v5);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Sensor_Function_v5(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Sensor_Function_v6(TwinMenuSteps& m)
+void twin::Tab_s_QX_Sensor_Function_v6(MenuSteps& m)
 {
     m.label("V6   additional coef  |de|V6   Zusatz-Koeff.");
     m.items();
@@ -740,10 +927,16 @@ static void menu_Tab_s_QX_Sensor_Function_v6(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Sensor_Function_v6(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v6);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Sensor_Function_v6(m);
+    return m.done();
 }

@@ -1,8 +1,8 @@
 // The device-level menus: the main, device, view and alarm menus of the two user roles, the
 // value displays, the diagnosis, simulation, reset, access-code and debug menus, the two tab tables
-// labelled with the device's id, and the top tabs. Entries of the func3 to func5 blocks follow the
-// device variant (phys_measid).
-#include "Steps.h"
+// labelled with the device's id, and the top tabs; beside most of them the online twin, which
+// shares its body. Entries of the func3 to func5 blocks follow the device variant (phys_measid).
+#include "TwinBodies.h"
 
 namespace {
 
@@ -15,18 +15,15 @@ const char* const kAlarmStates =
 const char* const kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
 const char* const kCalcMassFlow =
     "Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  |it|Portata massa calc.";
-const char* const kAoDisplay = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
+using twinLabel::kAoDisplay;
 const char* const kAccessCode = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
 const char* const kSystemReset = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
 const char* const kStandardView =
     "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
     "|fr|Standard Affichage (fabricant spécifique)  |it|Standard Visualizza (costruttore specifico)";
-const char* const kFlowmeter =
-    "Electromagnetic Flowmeter   |de|Elektromagnetische Durchflußmeßeinrichtung  "
-    "|fr|Dispositif de mesure du débit électro-magnétique  |it|Misuratore di portata elettromagnetico   "
-    "|es|Caudalímetro electromagnético";
-const char* const kInput = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
-const char* const kOutput = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
+using twinLabel::kFlowmeter;
+using twinLabel::kInput;
+using twinLabel::kOutput;
 
 } // namespace
 
@@ -42,7 +39,7 @@ CDDObject* CAttributeCalculation::calc___menu_Observe(Context context, CDDObject
     return m.done();
 }
 
-static void menu_Menu_Main_Specialist(TwinMenuSteps& m)
+void twin::Menu_Main_Specialist(MenuSteps& m)
 {
     m.label(kMainMenu);
     m.items();
@@ -53,12 +50,18 @@ static void menu_Menu_Main_Specialist(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Main_Specialist);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_Main_Specialist(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Main_Specialist);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_Main_Specialist(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Maintenance(Context context, CDDObject* obj)
@@ -73,7 +76,7 @@ CDDObject* CAttributeCalculation::calc_Menu_Main_Maintenance(Context context, CD
     return m.done();
 }
 
-static void menu_OnlineDialog_phys_ident_number(TwinMenuSteps& m)
+void twin::OnlineDialog_phys_ident_number(MenuSteps& m)
 {
     m.label("Selection GSD  |de|Selection GSD");
     m.items();
@@ -82,15 +85,21 @@ static void menu_OnlineDialog_phys_ident_number(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineDialog_phys_ident_number);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::OnlineDialog_phys_ident_number(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineDialog_phys_ident_number);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::OnlineDialog_phys_ident_number(m);
+    return m.done();
 }
 
-static void menu_Menu_S_Device(TwinMenuSteps& m)
+void twin::Menu_S_Device(MenuSteps& m)
 {
     m.label(kDevice);
     m.items();
@@ -109,15 +118,21 @@ static void menu_Menu_S_Device(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Device(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_S_Device);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_S_Device(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Device_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_Device);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_S_Device(m);
+    return m.done();
 }
 
-static void menu_Menu_M_Device(TwinMenuSteps& m)
+void twin::Menu_M_Device(MenuSteps& m)
 {
     m.label(kDevice);
     m.items();
@@ -127,17 +142,23 @@ static void menu_Menu_M_Device(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Device(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_M_Device);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_M_Device(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Device_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_M_Device);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_M_Device(m);
+    return m.done();
 }
 
 // ---- empty-pipe-detection adjustment ----
 
-static void menu_OnlineDialog_MSUE_Abgleich(TwinMenuSteps& m)
+void twin::OnlineDialog_MSUE_Abgleich(MenuSteps& m)
 {
     m.label("EPD Adjustment  |de|MSÜ Abgleich");
     m.items();
@@ -157,15 +178,21 @@ static void menu_OnlineDialog_MSUE_Abgleich(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineDialog_MSUE_Abgleich);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::OnlineDialog_MSUE_Abgleich(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineDialog_MSUE_Abgleich);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::OnlineDialog_MSUE_Abgleich(m);
+    return m.done();
 }
 
-static void menu_Page_MSUE_Service(TwinMenuSteps& m)
+void twin::Page_MSUE_Service(MenuSteps& m)
 {
     m.label("EPD Adjustment 2  |de|MSÜ Abgleich 2");
     m.items();
@@ -178,15 +205,21 @@ static void menu_Page_MSUE_Service(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_MSUE_Service(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Page_MSUE_Service);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Page_MSUE_Service(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Page_MSUE_Service_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Page_MSUE_Service);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Page_MSUE_Service(m);
+    return m.done();
 }
 
-static void menu_Menu_S_View(TwinMenuSteps& m)
+void twin::Menu_S_View(MenuSteps& m)
 {
     m.label(kView);
     m.items();
@@ -200,15 +233,21 @@ static void menu_Menu_S_View(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_View(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_S_View);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_S_View(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_View_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_View);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_S_View(m);
+    return m.done();
 }
 
-static void menu_Menu_M_View(TwinMenuSteps& m)
+void twin::Menu_M_View(MenuSteps& m)
 {
     m.label(kView);
     m.items();
@@ -223,15 +262,21 @@ static void menu_Menu_M_View(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_View(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_M_View);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_M_View(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_View_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_M_View);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_M_View(m);
+    return m.done();
 }
 
-static void menu_Menu_S_Alarm(TwinMenuSteps& m)
+void twin::Menu_S_Alarm(MenuSteps& m)
 {
     m.label(kAlarmStates);
     m.items();
@@ -246,15 +291,21 @@ static void menu_Menu_S_Alarm(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineFirst, menu_Menu_S_Alarm);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    twin::Menu_S_Alarm(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Alarm_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_Alarm);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_S_Alarm(m);
+    return m.done();
 }
 
-static void menu_Menu_M_Alarm(TwinMenuSteps& m)
+void twin::Menu_M_Alarm(MenuSteps& m)
 {
     m.label(kAlarmStates);
     m.items();
@@ -269,17 +320,23 @@ static void menu_Menu_M_Alarm(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_M_Alarm);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_M_Alarm(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Alarm_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_M_Alarm);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_M_Alarm(m);
+    return m.done();
 }
 
 // ---- value displays ----
 
-static void menu_OnlineWindow_display(TwinMenuSteps& m)
+void twin::OnlineWindow_display(MenuSteps& m)
 {
     m.label("Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  "
             "|it|Visualizza valori di misura/processo  |es|Visualizar valores medidos");
@@ -297,15 +354,21 @@ static void menu_OnlineWindow_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineWindow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::OnlineWindow_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineWindow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::OnlineWindow_display(m);
+    return m.done();
 }
 
-static void menu_Val_volume_flow_display(TwinMenuSteps& m)
+void twin::Val_volume_flow_display(MenuSteps& m)
 {
     m.label(kVolumeFlow);
     m.items();
@@ -314,15 +377,21 @@ static void menu_Val_volume_flow_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_volume_flow_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_volume_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_volume_flow_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_volume_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_volume_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_volume_flow_display(m);
+    return m.done();
 }
 
-static void menu_Val_calc_mass_flow_display(TwinMenuSteps& m)
+void twin::Val_calc_mass_flow_display(MenuSteps& m)
 {
     m.label(kCalcMassFlow);
     m.items();
@@ -332,15 +401,21 @@ static void menu_Val_calc_mass_flow_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_calc_mass_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_calc_mass_flow_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_calc_mass_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_calc_mass_flow_display(m);
+    return m.done();
 }
 
-static void menu_Val_mass_flow_display(TwinMenuSteps& m)
+void twin::Val_mass_flow_display(MenuSteps& m)
 {
     m.label("Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa");
     m.items();
@@ -350,15 +425,21 @@ static void menu_Val_mass_flow_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_mass_flow_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_mass_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_mass_flow_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_mass_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_mass_flow_display(m);
+    return m.done();
 }
 
-static void menu_BarVal_volume_flow_display(TwinMenuSteps& m)
+void twin::BarVal_volume_flow_display(MenuSteps& m)
 {
     m.label(kVolumeFlow);
     m.items();
@@ -369,15 +450,21 @@ static void menu_BarVal_volume_flow_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_BarVal_volume_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::BarVal_volume_flow_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_BarVal_volume_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::BarVal_volume_flow_display(m);
+    return m.done();
 }
 
-static void menu_BarVal_mass_flow_display(TwinMenuSteps& m)
+void twin::BarVal_mass_flow_display(MenuSteps& m)
 {
     m.label(kCalcMassFlow);
     m.items();
@@ -390,15 +477,21 @@ static void menu_BarVal_mass_flow_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_BarVal_mass_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::BarVal_mass_flow_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_BarVal_mass_flow_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::BarVal_mass_flow_display(m);
+    return m.done();
 }
 
-static void menu_Page_display_ao(TwinMenuSteps& m)
+void twin::Page_display_ao(MenuSteps& m)
 {
     m.label(kAoDisplay);
     m.items();
@@ -408,15 +501,21 @@ static void menu_Page_display_ao(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_display_ao(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Page_display_ao);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Page_display_ao(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Page_display_ao_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Page_display_ao);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Page_display_ao(m);
+    return m.done();
 }
 
-static void menu_Group_display_ao(TwinMenuSteps& m)
+void twin::Group_display_ao(MenuSteps& m)
 {
     m.label(kAoDisplay);
     m.items();
@@ -425,17 +524,23 @@ static void menu_Group_display_ao(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_display_ao(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Group_display_ao);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Group_display_ao(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Group_display_ao_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Group_display_ao);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Group_display_ao(m);
+    return m.done();
 }
 
 // ---- diagnosis, simulation and resets ----
 
-static void menu_OnlineWindow_diagnosis(TwinMenuSteps& m)
+void twin::OnlineWindow_diagnosis(MenuSteps& m)
 {
     m.label("Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  "
             "|es|Estado del aparato");
@@ -454,15 +559,21 @@ static void menu_OnlineWindow_diagnosis(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineFirst, menu_OnlineWindow_diagnosis);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    twin::OnlineWindow_diagnosis(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineWindow_diagnosis);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::OnlineWindow_diagnosis(m);
+    return m.done();
 }
 
-static void menu_Menu_S_simulation(TwinMenuSteps& m)
+void twin::Menu_S_simulation(MenuSteps& m)
 {
     m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación");
     m.items();
@@ -478,15 +589,21 @@ static void menu_Menu_S_simulation(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineFirst, menu_Menu_S_simulation);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    twin::Menu_S_simulation(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_simulation_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineBeforeItems, menu_Menu_S_simulation);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
+    twin::Menu_S_simulation(m);
+    return m.done();
 }
 
-static void menu_Menu_S_reset_func(TwinMenuSteps& m)
+void twin::Menu_S_reset_func(MenuSteps& m)
 {
     m.label("Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  "
             "|es|Reset totalizador");
@@ -500,17 +617,23 @@ static void menu_Menu_S_reset_func(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineFirst, menu_Menu_S_reset_func);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    twin::Menu_S_reset_func(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_reset_func_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_reset_func);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_S_reset_func(m);
+    return m.done();
 }
 
 // ---- access code and debug code ----
 
-static void menu_OnlineDialog_access_code(TwinMenuSteps& m)
+void twin::OnlineDialog_access_code(MenuSteps& m)
 {
     m.label(kAccessCode);
     m.items();
@@ -519,15 +642,21 @@ static void menu_OnlineDialog_access_code(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineDialog_access_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::OnlineDialog_access_code(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineBeforeItems, menu_OnlineDialog_access_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
+    twin::OnlineDialog_access_code(m);
+    return m.done();
 }
 
-static void menu_Page_access_code(TwinMenuSteps& m)
+void twin::Page_access_code(MenuSteps& m)
 {
     m.label(kAccessCode);
     m.items();
@@ -537,15 +666,21 @@ static void menu_Page_access_code(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_access_code(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Page_access_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Page_access_code(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Page_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Page_access_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Page_access_code(m);
+    return m.done();
 }
 
-static void menu_Group_access_code(TwinMenuSteps& m)
+void twin::Group_access_code(MenuSteps& m)
 {
     m.label(kAccessCode);
     m.items();
@@ -557,15 +692,21 @@ static void menu_Group_access_code(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_access_code(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Group_access_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Group_access_code(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Group_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Group_access_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Group_access_code(m);
+    return m.done();
 }
 
-static void menu_debug_code(TwinMenuSteps& m)
+void twin::debug_code(MenuSteps& m)
 {
     m.label("debug codeeingabe");
     m.items();
@@ -575,15 +716,21 @@ static void menu_debug_code(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_debug_code(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_debug_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::debug_code(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_debug_code_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_debug_code);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::debug_code(m);
+    return m.done();
 }
 
-static void menu_Menu_Procedures(TwinMenuSteps& m)
+void twin::Menu_Procedures(MenuSteps& m)
 {
     m.label("Calibrating procedures  |de|Abgleichprozeduren  |fr|Procédures de calibrage  "
             "|it|Procedure di calibratura");
@@ -593,15 +740,21 @@ static void menu_Menu_Procedures(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Procedures(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Procedures);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_Procedures(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Procedures_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Procedures);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_Procedures(m);
+    return m.done();
 }
 
-static void menu_OnlineDialog_system_reset(TwinMenuSteps& m)
+void twin::OnlineDialog_system_reset(MenuSteps& m)
 {
     m.label(kSystemReset);
     m.items();
@@ -610,15 +763,21 @@ static void menu_OnlineDialog_system_reset(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineFirst, menu_OnlineDialog_system_reset);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    twin::OnlineDialog_system_reset(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineDialog_system_reset);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::OnlineDialog_system_reset(m);
+    return m.done();
 }
 
-static void menu_Page_system_reset(TwinMenuSteps& m)
+void twin::Page_system_reset(MenuSteps& m)
 {
     m.label(kSystemReset);
     m.items();
@@ -628,12 +787,18 @@ static void menu_Page_system_reset(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_system_reset(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineFirst, menu_Page_system_reset);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE);
+    twin::Page_system_reset(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Page_system_reset_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineBeforeItems, menu_Page_system_reset);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
+    twin::Page_system_reset(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_qx_simulation(Context context, CDDObject* obj)
@@ -648,7 +813,7 @@ CDDObject* CAttributeCalculation::calc_OnlineDialog_qx_simulation(Context contex
     return m.done();
 }
 
-static void menu_Menu_Debuggen(TwinMenuSteps& m)
+void twin::Menu_Debuggen(MenuSteps& m)
 {
     m.label("Debuggen");
     m.items();
@@ -658,15 +823,21 @@ static void menu_Menu_Debuggen(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Debuggen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_Debuggen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Debuggen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_Debuggen(m);
+    return m.done();
 }
 
-static void menu_Menu_Debuggen1(TwinMenuSteps& m)
+void twin::Menu_Debuggen1(MenuSteps& m)
 {
     m.label("Debuggen1");
     m.items();
@@ -690,15 +861,21 @@ static void menu_Menu_Debuggen1(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen1(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Debuggen1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_Debuggen1(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen1_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Debuggen1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_Debuggen1(m);
+    return m.done();
 }
 
-static void menu_Menu_Debuggen2(TwinMenuSteps& m)
+void twin::Menu_Debuggen2(MenuSteps& m)
 {
     m.label("Debuggen2");
     m.items();
@@ -707,17 +884,23 @@ static void menu_Menu_Debuggen2(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen2(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Debuggen2);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Menu_Debuggen2(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen2_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Debuggen2);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Menu_Debuggen2(m);
+    return m.done();
 }
 
 // ---- tab tables and top tabs ----
 
-static void menu_Table_Main_Specialist(TwinMenuSteps& m)
+void twin::Table_Main_Specialist(MenuSteps& m)
 {
     m.labelFromValue(item::phys_device_id);
     m.items();
@@ -727,15 +910,21 @@ static void menu_Table_Main_Specialist(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Specialist(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Table_Main_Specialist);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Table_Main_Specialist(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Specialist_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Table_Main_Specialist);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Table_Main_Specialist(m);
+    return m.done();
 }
 
-static void menu_Table_Main_Maintenance(TwinMenuSteps& m)
+void twin::Table_Main_Maintenance(MenuSteps& m)
 {
     m.labelFromValue(item::phys_device_id);
     m.items();
@@ -745,15 +934,21 @@ static void menu_Table_Main_Maintenance(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Table_Main_Maintenance);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Table_Main_Maintenance(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Table_Main_Maintenance);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Table_Main_Maintenance(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Std_Opalcast(TwinMenuSteps& m)
+void twin::Tab_s_QX_Std_Opalcast(MenuSteps& m)
 {
     m.label("Opalcast  |de|Opalcast");
     m.items();
@@ -766,12 +961,18 @@ static void menu_Tab_s_QX_Std_Opalcast(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Std_Opalcast);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_Std_Opalcast(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Std_Opalcast);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Std_Opalcast(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Matrix(Context context, CDDObject* obj)
@@ -883,6 +1084,12 @@ CDDObject* CAttributeCalculation::calc_Tab_s_output(Context context, CDDObject* 
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
+    twin::Tab_s_output(m);
+    return m.done();
+}
+
+void twin::Tab_s_output(MenuSteps& m)
+{
     m.label(kOutput);
     m.items();
     m.entry(item::Tab_s_func1);
@@ -890,7 +1097,6 @@ CDDObject* CAttributeCalculation::calc_Tab_s_output(Context context, CDDObject* 
     m.entry(item::Tab_s_func3);
     m.entry(item::Tab_s_func4);
     m.entry(item::Tab_s_func5);
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_output(Context context, CDDObject* obj)
@@ -907,7 +1113,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_output(Context context, CDDObject* 
     return m.done();
 }
 
-static void menu_Tab_s_interface(TwinMenuSteps& m)
+void twin::Tab_s_interface(MenuSteps& m)
 {
     m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
             "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
@@ -923,10 +1129,16 @@ static void menu_Tab_s_interface(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_interface);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_interface(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_interface_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_interface);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_interface(m);
+    return m.done();
 }

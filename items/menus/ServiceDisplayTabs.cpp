@@ -1,9 +1,10 @@
 // The service tool's special-units subtab, the four display-control subtabs, the configuration and
 // multiplex subtabs of the three display lines, and the display-test variable that one of them shows.
-// All menus are offline; two choose some entries by the device variant (phys_measid).
-#include "Steps.h"
+// Each offline tab stands beside its online twin, which shares its body; two choose some entries
+// by the device variant (phys_measid).
+#include "TwinBodies.h"
 
-static void menu_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(MenuSteps& m)
 {
     m.label("Arbitrary Units  |de|Freie Einheit");
     m.items();
@@ -16,16 +17,22 @@ static void menu_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(TwinM
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Control_Betrieb(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m)
 {
     m.label("Operation  |de|Betrieb");
     m.items();
@@ -40,15 +47,21 @@ static void menu_Tab_s_QX_WK_Conf_Display_Control_Betrieb(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Control_Betrieb);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Control_Betrieb);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(MenuSteps& m)
 {
     m.label("Basic config  |de|Grundeinstellungen");
     m.items();
@@ -67,13 +80,19 @@ static void menu_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(TwinMenuSte
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung(Context context, CDDObject* obj)
@@ -97,7 +116,7 @@ CDDObject* CAttributeCalculation::calc_Verweis3(Context context, CDDObject* obj)
 }
 
 // The offline tab qualifies the display damping, the online one does not.
-static void userInterface(TwinMenuSteps& m, Qualification damping)
+void twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(MenuSteps& m, Qualification damping)
 {
     m.label("User interface  |de|Anzeige");
     m.items();
@@ -113,19 +132,21 @@ static void userInterface(TwinMenuSteps& m, Qualification damping)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige(Context context, CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOfflineFirst);
-    userInterface(m, Qualified1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(m, Qualified1);
     return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige_ONLINE(Context context, CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOnlineLast);
-    userInterface(m, NoQualification);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(m, NoQualification);
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(MenuSteps& m)
 {
     m.label("Configuration  |de|Einstellungen");
     m.items();
@@ -136,16 +157,22 @@ static void menu_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(TwinMenuSteps&
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(MenuSteps& m)
 {
     m.label("Multiplex");
     m.items();
@@ -156,16 +183,22 @@ static void menu_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(MenuSteps& m)
 {
     m.label("Configuration  |de|Einstellungen");
     m.items();
@@ -177,16 +210,22 @@ static void menu_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(TwinMenuSteps& 
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(MenuSteps& m)
 {
     m.label("Multiplex");
     m.items();
@@ -198,16 +237,22 @@ static void menu_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(MenuSteps& m)
 {
     m.label("Configuration  |de|Einstellungen");
     m.items();
@@ -219,16 +264,22 @@ static void menu_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(TwinMenuSteps&
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(MenuSteps& m)
 {
     m.label("Multiplex");
     m.items();
@@ -240,11 +291,17 @@ static void menu_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(m);
+    return m.done();
 }

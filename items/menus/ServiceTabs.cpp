@@ -1,10 +1,11 @@
 // The service tool's upper tab levels: the root and the configuration and process-value branches,
 // their tabs for measured variables, user interface, basic function and supervision, and the
-// second-level tabs beneath them. All are offline menus; some choose their entries by the device
-// variant (phys_measid), the ident number or the access status.
-#include "Steps.h"
+// second-level tabs beneath them, with the online twins of the process-value and unit tabs beside
+// them; some choose their entries by the device variant (phys_measid), the ident number or the
+// access status.
+#include "TwinBodies.h"
 
-static void menu_Tab_s_QX_WK_TraceDesk(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_TraceDesk(MenuSteps& m)
 {
     m.label("TraceDesk  |de|TraceDesk");
     m.items();
@@ -16,15 +17,21 @@ static void menu_Tab_s_QX_WK_TraceDesk(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_TraceDesk);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_TraceDesk(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_TraceDesk);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_TraceDesk(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf(MenuSteps& m)
 {
     m.label("Configuration  |de|Konfiguration");
     m.items();
@@ -36,15 +43,21 @@ static void menu_Tab_s_QX_WK_Conf(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Process_values(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Process_values(MenuSteps& m)
 {
     m.label("Process values  |de|Prozesswerte");
     m.items();
@@ -53,19 +66,25 @@ static void menu_Tab_s_QX_WK_Process_values(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Process_values);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Process_values(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Process_values);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Process_values(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Measured variables  |de|Messgrössen");
+    m.label(twinLabel::kMeasuredVariables);
     m.items();
     m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
     m.entry(item::Tab_s_QX_WK_Conf_Measured_var_Sys_units);
@@ -76,7 +95,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display(Context context,
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("User interface  |de|Anzeige");
+    m.label(twinLabel::kUserInterface);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Control);
     m.entry(item::Tab_s_QX_WK_Conf_Display_Main_line);
@@ -89,7 +108,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function(Context c
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Basic function  |de|Grundfunktion");
+    m.label(twinLabel::kBasicFunction);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp);
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter);
@@ -102,21 +121,26 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision(Context cont
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Supervision  |de|Überwachung");
+    twin::Tab_s_QX_WK_Conf_Supervision(m, Qualified1);
+    return m.done();
+}
+
+void twin::Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay)
+{
+    m.label(twinLabel::kSupervision);
     m.items();
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
     m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
-    m.memberEntry(item::profil_par, "std_Service_V0H3", Qualified1);
+    m.memberEntry(item::profil_par, "std_Service_V0H3", alarmDelay);
     m.entry(item::trans1_system_reset, Qualified1);
     m.entry(item::phys_factory_reset, Qualified1);
     if (m.value(item::trans1_status_access) == 2) {
         m.memberEntry(item::profil_par, "std_Operating_hours");
         m.entry(item::phys_operation_hours_s_r);
     }
-    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Process_values_Measured_variables(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Process_values_Measured_variables(MenuSteps& m)
 {
     m.label("Measurands  |de|Messgrössen");
     m.items();
@@ -125,20 +149,26 @@ static void menu_Tab_s_QX_WK_Process_values_Measured_variables(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Process_values_Measured_variables);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Process_values_Measured_variables);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema");
+    m.label(twinLabel::kSystemUnits);
     m.items();
     if (m.value(item::phys_measid) == 1) {
         m.memberEntry(item::profil_par, "std_DevMat_V1H1");
@@ -154,7 +184,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control(Context 
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Control  |de|Bedienung");
+    m.label(twinLabel::kControl);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
     m.entry(item::Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung);
@@ -165,7 +195,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line(Contex
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
+    m.label(twinLabel::kMainLine);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
     if (m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8)
@@ -177,7 +207,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line(Context
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
+    m.label(twinLabel::kAdditionLine);
     m.items();
     if (m.value(item::phys_measid) == 2) {
         m.entry(item::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
@@ -192,7 +222,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line(Contex
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
+    m.label(twinLabel::kInformationLine);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
     m.entry(item::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
@@ -203,7 +233,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("PROFIBUS-DP/PA  |de|PROFIBUS-DP/PA  |fr|PROFIBUS-DP/PA  |it|PROFIBUS-DP/PA");
+    m.label(twinLabel::kProfibusDp);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke);
@@ -223,7 +253,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_p
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Process parameter  |de|Prozessparameter");
+    m.label(twinLabel::kProcessParameter);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
     if (m.value(item::phys_measid) != 1)
@@ -239,7 +269,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_System_pa
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("System parameter  |de|Systemparameter");
+    m.label(twinLabel::kSystemParameter);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V8H0");
     m.entry(item::trans1_measurement_mode);
@@ -253,18 +283,10 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore");
+    m.label(twinLabel::kSensorData);
     m.items();
-    if (m.value(item::phys_measid) == 1) {
-        m.memberEntry(item::profil_par, "std_DevMat_V9H0", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H1", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H2", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H3", Qualified1);
-        m.entry(item::trans1_nominal_size, Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H5", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V9H6", Qualified1);
-        m.memberEntry(item::profil_par, "std_DevMat_V4H6");
-    }
+    if (m.value(item::phys_measid) == 1)
+        twin::sensorData(m, Qualified1);
     if (m.value(item::phys_measid) == 2) {
         m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
         m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
@@ -272,11 +294,23 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
     return m.done();
 }
 
+void twin::sensorData(MenuSteps& m, Qualification qualification)
+{
+    m.memberEntry(item::profil_par, "std_DevMat_V9H0", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H1", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H2", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H3", qualification);
+    m.entry(item::trans1_nominal_size, qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H5", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V9H6", qualification);
+    m.memberEntry(item::profil_par, "std_DevMat_V4H6");
+}
+
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("System  |de|System  |fr|Système  |it|Sistema");
+    m.label(twinLabel::kSystem);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_System_Betrieb);
@@ -287,7 +321,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
 {
     MenuSteps m(*this, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label("Version info  |de|Version-Info");
+    m.label(twinLabel::kVersionInfo);
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
     m.entry(item::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
@@ -295,7 +329,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
     return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(MenuSteps& m)
 {
     m.label("Measuring values  |de|Messwerte");
     m.items();
@@ -311,20 +345,24 @@ static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(Tw
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst,
-                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(MenuSteps& m)
 {
-    m.label("Basic function  |de|Grundfunktion");
+    m.label(twinLabel::kBasicFunction);
     m.items();
     m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
 }
@@ -332,18 +370,22 @@ static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(Tw
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst,
-                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(MenuSteps& m)
 {
     m.label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP");
     m.items();
@@ -356,18 +398,22 @@ static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Pr
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst,
-                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(MenuSteps& m)
 {
     m.label("Configuration  |de|Einstellungen");
     m.items();
@@ -378,16 +424,22 @@ static void menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(TwinMenuS
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(MenuSteps& m)
 {
     m.label("Additional Conf.  |de|Zusatz Einstell");
     m.items();
@@ -398,11 +450,17 @@ static void menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(TwinMenu
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(m);
+    return m.done();
 }

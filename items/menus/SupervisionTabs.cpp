@@ -1,11 +1,11 @@
 // The service-tool subtabs of the supervision system: simulation, operation, the sensor and
 // amplifier versions, the version information of sensor, amplifier, F chip and I/O modules, and
-// the sensor's coefficients. All offline, access set after the last entry; service access
-// (trans1_status_access 2) shows more entries or drops the qualifications.
-#include "Steps.h"
+// the sensor's coefficients, each offline tab beside its online twin, and the online certificates
+// tab; service access (trans1_status_access 2) shows more entries or drops the qualifications.
+#include "TwinBodies.h"
 
 // The offline tab qualifies its three entries, the online one none.
-static void simulationSystem(TwinMenuSteps& m, Qualification qualification)
+void twin::Tab_s_QX_WK_Conf_Simulat_System(MenuSteps& m, Qualification qualification)
 {
     m.label("Simulat. system  |de|Simulat. System");
     m.items();
@@ -16,15 +16,17 @@ static void simulationSystem(TwinMenuSteps& m, Qualification qualification)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System(Context context, CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOfflineLast);
-    simulationSystem(m, Qualified1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Simulat_System(m, Qualified1);
     return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System_ONLINE(Context context, CDDObject* obj)
 {
-    TwinMenuSteps m(*this, context, obj, kOnlineLast);
-    simulationSystem(m, NoQualification);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Simulat_System(m, NoQualification);
     return m.done();
 }
 
@@ -68,7 +70,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betri
 
 // ---- versions ----
 
-static void menu_Tab_s_QX_WK_Conf_Sensor_Version(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Sensor_Version(MenuSteps& m)
 {
     m.label("Sensor Version  |de|Sensor version");
     m.items();
@@ -84,15 +86,21 @@ static void menu_Tab_s_QX_WK_Conf_Sensor_Version(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_QX_WK_Conf_Sensor_Version);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Sensor_Version(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Sensor_Version);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Sensor_Version(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(MenuSteps& m)
 {
     m.label("Sensor  |de|Aufnehmer");
     m.items();
@@ -108,17 +116,22 @@ static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(TwinMenuSteps&
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Amp_Version(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Amp_Version(MenuSteps& m)
 {
     m.label("Amp. Version  |de|Amp. version");
     m.items();
@@ -143,15 +156,21 @@ static void menu_Tab_s_QX_WK_Conf_Amp_Version(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_QX_WK_Conf_Amp_Version);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Amp_Version(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Amp_Version);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Amp_Version(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(MenuSteps& m)
 {
     m.label("Amplifier  |de|Messverstärker");
     m.items();
@@ -170,17 +189,22 @@ static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(TwinM
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(MenuSteps& m)
 {
     m.label("F Chip");
     m.items();
@@ -199,17 +223,22 @@ static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(TwinMenuSteps& 
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(MenuSteps& m)
 {
     m.label("I/O Module");
     m.items();
@@ -226,17 +255,22 @@ static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(TwinMenuSte
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(MenuSteps& m)
 {
     m.label("I/O Sub Module 1");
     m.items();
@@ -248,19 +282,24 @@ static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(TwinMe
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(m);
+    return m.done();
 }
 
 // ---- sensor coefficients: unqualified with service access, qualified otherwise ----
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(MenuSteps& m)
 {
     m.label("Flow Coef  |de|Durchfluss Koef.");
     m.items();
@@ -282,17 +321,22 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(Twi
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(MenuSteps& m)
 {
     m.label("Dens.Coef  |de|Dichte Koef.");
     m.items();
@@ -316,17 +360,22 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(TwinMen
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(TwinMenuSteps& m)
+void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(MenuSteps& m)
 {
     m.label("Add.Coef  |de|Zusatz Koef.");
     m.items();
@@ -346,25 +395,28 @@ static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(TwinMen
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(m);
+    return m.done();
 }
 
 // ---- certificates ----
 
+// The certificates tab is the same in both tab sets.
 CDDObject* CAttributeCalculation::calc_Tab_m_certificates_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
-            "|it|Certificati e omologazioni  |es|Certificados y homologaciones");
-    m.items();
-    m.entry(item::phys_device_certification, Qualified1);
-    m.access(ACCESS_ONLINE);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_certificates(m);
     return m.done();
 }

@@ -1,12 +1,11 @@
 // The physical block's online pages (diagnosis header and master reset) and its offline
 // identification tabs: the twin sets Tab_s_* (access set last) and Tab_m_* (access set first),
 // which differ in their qualifications, and the certificates tab.
-#include "Steps.h"
+#include "TwinBodies.h"
 
 namespace {
 
-const char* const kIdentification =
-    "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación";
+using twinLabel::kIdentification;
 const char* const kOperationUnit =
     "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa";
 const char* const kDevice = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato";
@@ -18,6 +17,13 @@ const char* const kDevice = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_phys_block(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Page_diagnosis_phys_block(m);
+    return m.done();
+}
+
+void twin::Page_diagnosis_phys_block(MenuSteps& m)
+{
     m.label("Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico");
     m.items();
     m.entry(item::phys_blk_object);
@@ -29,13 +35,18 @@ CDDObject* CAttributeCalculation::calc_Page_diagnosis_phys_block(Context context
     m.entry(item::phys_blk_profile_rev);
     m.entry(item::phys_st_rev);
     m.entry(item::phys_actual_mode);
-    m.access(ACCESS_ONLINE);
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Page_reset(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Page_reset(m);
+    return m.done();
+}
+
+void twin::Page_reset(MenuSteps& m)
+{
     m.label("Master Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset maestro");
     m.help("Commands the field device electronics to reset.  "
            "|de|Bewirkt ein Rücksetzen der Feldgeräte-Elektronik.  "
@@ -47,8 +58,6 @@ CDDObject* CAttributeCalculation::calc_Page_reset(Context context, CDDObject* ob
     m.entry(item::method_phys_factory_reset_params);
     m.entry(item::method_phys_factory_reset_warm);
     m.entry(item::method_phys_factory_reset_address);
-    m.access(ACCESS_ONLINE);
-    return m.done();
 }
 
 // ---- identification tabs, first set ----
@@ -67,18 +76,30 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident(Context context, CDDObject* o
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_opunit(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_ident_opunit(m);
+    return m.done();
+}
+
+void twin::Tab_s_ident_opunit(MenuSteps& m)
+{
     m.label(kOperationUnit);
     m.items();
     m.entry(item::phys_tag_desc);
     m.entry(item::phys_descriptor);
     m.entry(item::phys_message);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_device(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_ident_device(m);
+    return m.done();
+}
+
+void twin::Tab_s_ident_device(MenuSteps& m)
+{
     m.label(kDevice);
     m.items();
     m.entry(item::phys_device_man_id);
@@ -90,36 +111,28 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident_device(Context context, CDDOb
     m.entry(item::phys_st_rev);
     m.entry(item::phys_ident_number);
     m.entry(item::phys_install_date);
-    m.access(ACCESS_OFFLINE);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_certificates(m);
     return m.done();
 }
 
-namespace {
+// The second identification tab set shows the same certificates tab.
+CDDObject* CAttributeCalculation::calc_Tab_m_certificates(Context context, CDDObject* obj)
+{
+    return calc_Tab_s_certificates(context, obj);
+}
 
-// The certificates tab stands in both tab sets.
-void certificatesTab(MenuSteps& m)
+void twin::Tab_s_certificates(MenuSteps& m)
 {
     m.label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
             "|it|Certificati e omologazioni  |es|Certificados y homologaciones");
     m.items();
     m.entry(item::phys_device_certification, Qualified1);
-    m.access(ACCESS_OFFLINE);
-}
-
-} // namespace
-
-CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
-{
-    MenuSteps m(*this, context, obj);
-    certificatesTab(m);
-    return m.done();
-}
-
-CDDObject* CAttributeCalculation::calc_Tab_m_certificates(Context context, CDDObject* obj)
-{
-    MenuSteps m(*this, context, obj);
-    certificatesTab(m);
-    return m.done();
 }
 
 // ---- identification tabs, second set ----

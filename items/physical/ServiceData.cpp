@@ -1,9 +1,10 @@
 // The physical block's identification and service data: bus address, serial number and sensor
 // type, the revisions, idents and product numbers of sensor, amplifier and I/O module, the data
 // memories' software revisions, the I/O type, the operating hours and the amplifier's software
-// revision as a number; the local references to other menus, and the manufacturer parameter tab.
+// revision as a number; the local references to other menus, and the manufacturer parameter tab
+// with its online twin.
 #include "IdentNumberTexts.h"
-#include "Steps.h"
+#include "TwinBodies.h"
 
 // ---- references to the menus that hold a function (local) ----
 
@@ -67,7 +68,7 @@ CDDObject* CAttributeCalculation::calc_phys_bus_address(Context context, CDDObje
 
 // ---- manufacturer specific parameters (offline tab; access after the items) ----
 
-static void menu_Tab_spec_parameter(TwinMenuSteps& m)
+void twin::Tab_spec_parameter(MenuSteps& m)
 {
     m.label("Manufacturer Specific Parameter  |de|Herstellerspezifische Parameter");
     m.items();
@@ -79,12 +80,18 @@ static void menu_Tab_spec_parameter(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_spec_parameter(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_spec_parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_spec_parameter(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_spec_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_spec_parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_spec_parameter(m);
+    return m.done();
 }
 
 // ---- I/O type and its local placeholder ----

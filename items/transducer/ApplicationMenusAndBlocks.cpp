@@ -1,12 +1,18 @@
 // The application's File and Help menus, whose entries are the standard menu-command methods, and
 // the block items of all seven blocks of the instrument.
-#include "Steps.h"
+#include "TwinBodies.h"
 
 // Application menus
 CDDObject* CAttributeCalculation::calc_Menu_File(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    m.access(ACCESS_OFFLINE, AccessAt::Now);
+    twin::Menu_File(m);
+    return m.done();
+}
+
+void twin::Menu_File(MenuSteps& m)
+{
     m.label("&File  |de|&Datei  |fr|&Fichier  |it|&File  |es|&Archivo");
     m.items();
     m.entry(item::std_Save);
@@ -18,13 +24,18 @@ CDDObject* CAttributeCalculation::calc_Menu_File(Context context, CDDObject* obj
     m.entry(item::std_PageSetup);
     m.entry(item::std_Schriftfelder);
     m.entry(item::std_Exit);
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Help(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    m.access(ACCESS_OFFLINE, AccessAt::Now);
+    twin::Menu_Help(m);
+    return m.done();
+}
+
+void twin::Menu_Help(MenuSteps& m)
+{
     m.label("&Help  |de|&Hilfe  |fr|&?  |it|&?  |es|Ay&uda");
     m.items();
     m.entry(item::std_Hilfethemen);
@@ -32,7 +43,6 @@ CDDObject* CAttributeCalculation::calc_Menu_Help(Context context, CDDObject* obj
     m.entry(item::std_HilfeGeraet);
     m.entry(item::std_Hilfebenutzen);
     m.entry(item::std_Info);
-    return m.done();
 }
 
 // Blocks: the type, and the number among the blocks of that type

@@ -1,9 +1,9 @@
 // The transducer block's menus: the flow tab, the diagnosis and measured-value pages, the twin tabs
 // for measuring limits, operation and manufacturer parameters, the volume-flow status group, the
 // value groups that each show one measured value, and the manufacturer's device and diagnosis
-// matrix tabs. All are offline menus; the value groups show their value only for the device
-// variants (phys_measid) that measure it.
-#include "Steps.h"
+// matrix tabs, with the online twins that share their bodies; the value groups show their value
+// only for the device variants (phys_measid) that measure it.
+#include "TwinBodies.h"
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObject* obj)
 {
@@ -23,7 +23,13 @@ CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObj
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    m.access(ACCESS_OFFLINE, AccessAt::Now);
+    twin::Page_diagnosis_trans1(m);
+    return m.done();
+}
+
+void twin::Page_diagnosis_trans1(MenuSteps& m)
+{
     m.label("Transducer Block 1  |de|Transducer Block 1  |fr|Bloc transducteur 1  |it|Blocco trasduttore 1  "
             "|es|Bloque transductor 1");
     m.items();
@@ -36,14 +42,19 @@ CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CD
     m.entry(item::trans1_blk_profile_rev);
     m.entry(item::trans1_st_rev);
     m.entry(item::trans1_actual_mode);
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Page_display_trans1(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido");
+    m.access(ACCESS_OFFLINE, AccessAt::Now);
+    twin::Page_display_trans1(m);
+    return m.done();
+}
+
+void twin::Page_display_trans1(MenuSteps& m)
+{
+    m.label(twinLabel::kMeasuredValue);
     m.items();
     m.entry(item::Val_volume_flow_display);
     m.entry(item::Val_corr_vol_flow_value);
@@ -56,10 +67,9 @@ CDDObject* CAttributeCalculation::calc_Page_display_trans1(Context context, CDDO
     m.entry(item::Val_sampling_freq_display);
     m.entry(item::Val_temperature_display);
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
-    return m.done();
 }
 
-static void menu_Tab_s_trans1_input_meassurelimit(TwinMenuSteps& m)
+void twin::Tab_s_trans1_input_meassurelimit(MenuSteps& m)
 {
     m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
     m.items();
@@ -70,12 +80,18 @@ static void menu_Tab_s_trans1_input_meassurelimit(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_trans1_input_meassurelimit);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_trans1_input_meassurelimit(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_trans1_input_meassurelimit);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_trans1_input_meassurelimit(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context context, CDDObject* obj)
@@ -90,7 +106,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context 
     return m.done();
 }
 
-static void menu_Tab_s_control_parameter(TwinMenuSteps& m)
+void twin::Tab_s_control_parameter(MenuSteps& m)
 {
     m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
     m.items();
@@ -104,12 +120,18 @@ static void menu_Tab_s_control_parameter(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_control_parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_control_parameter(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_control_parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_control_parameter(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, CDDObject* obj)
@@ -126,7 +148,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, 
     return m.done();
 }
 
-static void menu_Group_display_volume_flow(TwinMenuSteps& m)
+void twin::Group_display_volume_flow(MenuSteps& m)
 {
     m.label("Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica");
     m.items();
@@ -136,15 +158,21 @@ static void menu_Group_display_volume_flow(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_display_volume_flow(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Group_display_volume_flow);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Group_display_volume_flow(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Group_display_volume_flow_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Group_display_volume_flow);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Group_display_volume_flow(m);
+    return m.done();
 }
 
-static void menu_Val_density_display(TwinMenuSteps& m)
+void twin::Val_density_display(MenuSteps& m)
 {
     m.label("Density value  |de|Dichtewert");
     m.items();
@@ -153,15 +181,21 @@ static void menu_Val_density_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_density_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_density_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_density_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_density_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_density_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_density_display(m);
+    return m.done();
 }
 
-static void menu_Val_sampling_freq_display(TwinMenuSteps& m)
+void twin::Val_sampling_freq_display(MenuSteps& m)
 {
     m.label("Sampling frequency  |de|Abtastfrequenz");
     m.items();
@@ -171,15 +205,21 @@ static void menu_Val_sampling_freq_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_sampling_freq_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_sampling_freq_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_sampling_freq_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_sampling_freq_display(m);
+    return m.done();
 }
 
-static void menu_Val_temperature_display(TwinMenuSteps& m)
+void twin::Val_temperature_display(MenuSteps& m)
 {
     m.label("Temperature  |de|Temperatur");
     m.items();
@@ -189,15 +229,21 @@ static void menu_Val_temperature_display(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_temperature_display(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_temperature_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_temperature_display(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_temperature_display_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_temperature_display);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_temperature_display(m);
+    return m.done();
 }
 
-static void menu_Val_corr_vol_flow_value(TwinMenuSteps& m)
+void twin::Val_corr_vol_flow_value(MenuSteps& m)
 {
     m.label("cor. volume flow  |de|Normvolumenfluss");
     m.items();
@@ -207,15 +253,21 @@ static void menu_Val_corr_vol_flow_value(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_corr_vol_flow_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_corr_vol_flow_value(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_corr_vol_flow_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_corr_vol_flow_value(m);
+    return m.done();
 }
 
-static void menu_Val_ref_density_value(TwinMenuSteps& m)
+void twin::Val_ref_density_value(MenuSteps& m)
 {
     m.label("Ref.density  |de|Normdichte");
     m.items();
@@ -225,15 +277,21 @@ static void menu_Val_ref_density_value(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_ref_density_value(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_ref_density_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE);
+    twin::Val_ref_density_value(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Val_ref_density_value_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_ref_density_value);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Val_ref_density_value(m);
+    return m.done();
 }
 
-static void menu_Tab_s_spec_trans1_parameter(TwinMenuSteps& m)
+void twin::Tab_s_spec_trans1_parameter(MenuSteps& m)
 {
     m.label("Operation Parameter (manufacturer specific)  |de|Betriebsparameter (herstellerspezifisch)  "
             "|fr|Parametres base (fabricant spécifique)  |it|Parametri di base (costruttore specifico)");
@@ -244,12 +302,18 @@ static void menu_Tab_s_spec_trans1_parameter(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_spec_trans1_parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_spec_trans1_parameter(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_spec_trans1_parameter);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_spec_trans1_parameter(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context context, CDDObject* obj)
@@ -264,7 +328,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context conte
     return m.done();
 }
 
-static void menu_Tab_s_QX_Hersteller_Device_Matrix(TwinMenuSteps& m)
+void twin::Tab_s_QX_Hersteller_Device_Matrix(MenuSteps& m)
 {
     m.label("Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi");
     m.items();
@@ -315,15 +379,21 @@ static void menu_Tab_s_QX_Hersteller_Device_Matrix(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_QX_Hersteller_Device_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Hersteller_Device_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Hersteller_Device_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Hersteller_Device_Matrix(m);
+    return m.done();
 }
 
-static void menu_Tab_s_QX_Hersteller_Diagnosis_Matrix(TwinMenuSteps& m)
+void twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(MenuSteps& m)
 {
     m.label("Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis");
     m.items();
@@ -336,11 +406,16 @@ static void menu_Tab_s_QX_Hersteller_Diagnosis_Matrix(TwinMenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    menu_Tab_s_QX_Hersteller_Diagnosis_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(m);
+    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Hersteller_Diagnosis_Matrix);
+    MenuSteps m(*this, context, obj);
+    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(m);
+    return m.done();
 }

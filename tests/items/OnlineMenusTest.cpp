@@ -1141,4 +1141,22 @@ TEST_F(OnlineMenusTest, OfflineTwinsKeepTheirAccessAndDifferences)
     }
 }
 
+// Without answers from the host: the label stays empty, a member entry is left out, a condition
+// fails; each missing answer is logged and the menu is still complete.
+TEST_F(OnlineMenusTest, MissingHostAnswersLeaveTheRestOfTheMenu)
+{
+    host.answerNull = true;
+    auto table = run(ITEM(Table_Main_Specialist_ONLINE));
+    EXPECT_EQ(menu(table).label()->str(), "");
+    EXPECT_EQ(entries(*table), (Calls{"Tab_s_QX_Std_Matrix", "Tab_s_PA_Profil"}));
+    EXPECT_EQ(host.messages.size(), 1u);
+    expectOnlineAccess(table, false, "table");
+
+    host.messages.clear();
+    auto page = run(ITEM(Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE_ONLINE));
+    EXPECT_TRUE(entries(*page).empty());
+    EXPECT_EQ(host.messages.size(), 2u);   // the member entry and the member operand
+    expectOnlineAccess(page, false, "page");
+}
+
 } // namespace
