@@ -27,8 +27,8 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_MENU, 127, 271},     // transducer block menus
     {OBJ_VARIABLE, 434, 594}, // display-matrix placeholders, transducer installation to diameter
                               // variables, physical block header, modes, revisions, identification
-    {OBJ_VARIABLE, 596, 608}, // physical block identification, diagnosis and protection variables;
-                              // the manufacturer list (595) waits for its company names
+    {OBJ_VARIABLE, 595, 608}, // physical block manufacturer, identification, diagnosis and
+                              // protection variables
     {OBJ_MENU, 545, 567},     // physical block pages and identification tabs
     {OBJ_COMMAND, 564, 643},  // physical block commands, part 1
     {OBJ_VARIABLE, 1336, 1417}, // local integers, overflow values and the physical block, part 2
@@ -40,6 +40,35 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_UNIT, 1672, 1677},     // late unit relations
     {OBJ_VARIABLE, 1678, 1680}, // late local variables
     {OBJ_MENU, 1684, 1684},     // the upload menu
+    {OBJ_VARIABLE, 2124, 2179}, // late physical block variables and the bus parameters
+    {OBJ_COMMAND, 2127, 2144},  // late physical block commands
+    {OBJ_MENU, 1998, 2123},     // online device, matrix and service-tool menus, second half
+    {OBJ_MENU, 2180, 2180},     // the channel module setup menu
+    {OBJ_VARIABLE, 1686, 1687}, // ident-number companions and their read command
+    {OBJ_COMMAND, 1688, 1688},
+    {OBJ_MENU, 1692, 1692},     // the download menu
+    {OBJ_COMMAND, 1720, 1721},  // variant-dependent transducer commands
+    {OBJ_MENU, 1731, 1734},     // certificates and service-and-analysis tabs
+    {OBJ_VARIABLE, 1732, 1732}, // the placeholder for values not available over PROFIBUS
+    {OBJ_VARIABLE, 1737, 1738}, // write-locking companions and their read command
+    {OBJ_COMMAND, 1739, 1739},
+    {OBJ_VARIABLE, 1744, 1745}, // instrument variant and ident-number selector
+    {OBJ_MENU, 1751, 1751},     // PROFIBUS reset dialog
+    {OBJ_MENU, 1755, 1758},     // general diagnosis page, flow tab, tabs without items
+    {OBJ_MENU, 1761, 1761},     // diagnosis page of the second analog input block
+    {OBJ_VARIABLE, 1766, 1767}, // flow measurement mode and overvoltage time
+    {OBJ_VARIABLE, 644, 751},   // analog input blocks: variables and output scale unit relations
+    {OBJ_VARIABLE, 1214, 1286},
+    {OBJ_UNIT, 722, 722},
+    {OBJ_UNIT, 1257, 1257},
+    {OBJ_COLLECTION, 656, 658}, // analog input block collections
+    {OBJ_COMMAND, 701, 799},    // analog input block commands and output-scale placeholders
+    {OBJ_COMMAND, 1236, 1334},
+    {OBJ_VARIABLE, 770, 773},
+    {OBJ_VARIABLE, 1305, 1308},
+    {OBJ_MENU, 659, 689},       // analog input block pages, groups, dialogs and tabs
+    {OBJ_MENU, 1184, 1213},
+    {OBJ_COLLECTION, 1181, 1183},
     {OBJ_COLLECTION, 800, 802},   // totalizer 1: collections, menus, variables, unit relation
     {OBJ_MENU, 803, 813},         //   and commands (814 and 815 are methods)
     {OBJ_MENU, 816, 826},

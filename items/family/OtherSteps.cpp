@@ -27,11 +27,15 @@ void CommandSteps::slot(std::int32_t slot) { m_obj->setSlot(new CDDSlot(slot)); 
 
 void CommandSteps::index(std::int32_t relativeIndex) { m_obj->setIndex(new CDDIndex(relativeIndex)); }
 
-void CommandSteps::read(std::initializer_list<DataItem> items) { transaction(OPERATION_READ, items); }
+void CommandSteps::read(std::initializer_list<DataItem> items) { read(std::span(items.begin(), items.size())); }
 
-void CommandSteps::write(std::initializer_list<DataItem> items) { transaction(OPERATION_WRITE, items); }
+void CommandSteps::write(std::initializer_list<DataItem> items) { write(std::span(items.begin(), items.size())); }
 
-void CommandSteps::transaction(enumDDCommandOperationType operation, std::initializer_list<DataItem> items)
+void CommandSteps::read(std::span<const DataItem> items) { transaction(OPERATION_READ, items); }
+
+void CommandSteps::write(std::span<const DataItem> items) { transaction(OPERATION_WRITE, items); }
+
+void CommandSteps::transaction(enumDDCommandOperationType operation, std::span<const DataItem> items)
 {
     m_obj->putOperation(operation);
     m_obj->setTransactionSet(new CDDTransactionSet);
@@ -138,6 +142,12 @@ void MenuSteps::entry(std::int32_t id, Qualification qualification)
     add(entry, qualification);
 }
 
+void MenuSteps::entries(std::initializer_list<std::int32_t> ids)
+{
+    for (std::int32_t id : ids)
+        entry(id);
+}
+
 void MenuSteps::memberEntry(std::int32_t collection, const char* member, Qualification qualification)
 {
     auto entry = std::make_unique<CDDMenuItem>();
@@ -180,6 +190,34 @@ CDDObject* MenuSteps::done()
     return m_obj;
 }
 
+TwinMenuSteps::TwinMenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form)
+    : MenuSteps(calc, context, obj), m_form(form)
+{
+    if (m_form.place == AccessFirst)
+        access(m_form.access);
+}
+
+void TwinMenuSteps::items()
+{
+    if (m_form.place == AccessBeforeItems)
+        access(m_form.access);
+    MenuSteps::items();
+}
+
+CDDObject* TwinMenuSteps::done()
+{
+    if (m_form.place == AccessLast)
+        access(m_form.access);
+    return MenuSteps::done();
+}
+
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body)
+{
+    TwinMenuSteps m(calc, context, obj, form);
+    body(m);
+    return m.done();
+}
+
 // ---- methods ----
 
 MethodSteps::MethodSteps(CAttributeCalculation& calc, Context context, CDDObject* obj)
@@ -203,6 +241,15 @@ CDDObject* MethodSteps::attributes(const char* label, int classFlag, enumDDAcces
 CollectionSteps::CollectionSteps(CAttributeCalculation& calc, Context context, CDDObject* obj)
     : ItemSteps(calc, context), m_obj(static_cast<CDDCollection*>(obj))
 {
+}
+
+CDDObject* CollectionSteps::collection(std::span<const CollectionMember> members)
+{
+    emptyLabel();
+    this->members();
+    for (const CollectionMember& m : members)
+        member(m.name, m.variable, m.description);
+    return done();
 }
 
 void CollectionSteps::emptyLabel() { m_obj->putLabel(CStrPP("")); }

@@ -40,6 +40,15 @@ public:
     {
         return ItemValue(m_calc.readMemberValue(m_keeper, m_context, collection, member));
     }
+    // Whether the variable equals one of the constants: a fresh fetch per comparison, left to
+    // right, stopping at the first that holds.
+    bool oneOf(std::int32_t id, std::initializer_list<int> constants)
+    {
+        for (int k : constants)
+            if (value(id) == k)
+                return true;
+        return false;
+    }
 
 protected:
     // The definition of an item of the model; null (with a log line) before the model is built.
@@ -154,9 +163,12 @@ public:
     void preWriteActions(std::initializer_list<std::int32_t> methods);
 
     // Computed forms.
-    // The display format chosen by the own value's magnitude and the block's decimal point.
+    // The decimal-point display format, replacing "%G": a value beyond ±999999999 (fetched once when
+    // above, twice otherwise) takes ".1g" to ".8g" for 0 to 7 places, any other value ".0f" to ".7f";
+    // places that are not 0 to 7 (fetched once, compared in order) take "8.4g" or "7.4f".
     void displayFormatByValue(std::int32_t self, std::int32_t decimalPoint);
-    // The default (upper - lower) / 100 of two fetched range values.
+    // The default (upper - lower) / 100 of two fetched range values, in the variant arithmetic;
+    // none when they are not numbers.
     void defaultFromRange(std::int32_t lower, std::int32_t upper);
     // An enumerator whose description is another variable's current value.
     void enumeratorFromValue(std::int32_t value, std::int32_t source, const char* help = "");
@@ -203,11 +215,13 @@ public:
     // The operation with its one transaction: a read fills the reply, a write the request.
     void read(std::initializer_list<DataItem> items);
     void write(std::initializer_list<DataItem> items);
+    void read(std::span<const DataItem> items);
+    void write(std::span<const DataItem> items);
 
     CDDObject* done();
 
 private:
-    void transaction(enumDDCommandOperationType operation, std::initializer_list<DataItem> items);
+    void transaction(enumDDCommandOperationType operation, std::span<const DataItem> items);
     void addDataItem(CDDDataItemList* list, const DataItem& item);
 
     CDDCommand* m_obj;
@@ -235,6 +249,7 @@ public:
     // The item list, handed to the menu before its first entry.
     void items();
     void entry(std::int32_t id, Qualification qualification = NoQualification);
+    void entries(std::initializer_list<std::int32_t> ids);   // plain entries, in order
     // An entry showing the item a collection's member stands for, with the member's texts.
     void memberEntry(std::int32_t collection, const char* member,
                      Qualification qualification = NoQualification);
@@ -247,6 +262,37 @@ private:
 
     CDDMenu* m_obj;
 };
+
+// Where a menu sets its access: before its label, between its label and its item list, or after
+// its last entry.
+enum AccessPlace { AccessFirst, AccessBeforeItems, AccessLast };
+
+struct MenuForm {
+    enumDDAccessType access;
+    AccessPlace place;
+};
+
+// The access and the place where a menu sets it.
+inline constexpr MenuForm kOfflineFirst{ACCESS_OFFLINE, AccessFirst};
+inline constexpr MenuForm kOfflineLast{ACCESS_OFFLINE, AccessLast};
+inline constexpr MenuForm kOnlineFirst{ACCESS_ONLINE, AccessFirst};
+inline constexpr MenuForm kOnlineBeforeItems{ACCESS_ONLINE, AccessBeforeItems};
+inline constexpr MenuForm kOnlineLast{ACCESS_ONLINE, AccessLast};
+
+// A menu whose label and entries stand once for an offline menu and its online twin: the body
+// writes label and entries, the form sets the access at its place.
+class TwinMenuSteps : public MenuSteps {
+public:
+    TwinMenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form);
+    void items();
+    CDDObject* done();
+
+private:
+    MenuForm m_form;
+};
+using MenuBody = void (*)(TwinMenuSteps&);
+// The whole callback of a menu of the form over its body.
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body);
 
 // ---- methods ----
 
@@ -262,9 +308,21 @@ private:
 
 // ---- collections ----
 
+// One member of a collection: its name (the key menus look it up by), the variable it stands for
+// and its description; every member's help is empty.
+struct CollectionMember {
+    const char* name;
+    std::int32_t variable;
+    const char* description;
+};
+
 class CollectionSteps : public ItemSteps {
 public:
     CollectionSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+    // The whole callback of every collection of the device: the empty label, a new member set,
+    // the members in order, then the attributes are available.
+    CDDObject* collection(std::span<const CollectionMember> members);
+
     void emptyLabel();
     void members();   // the member set, handed to the collection before its first member
     void member(const char* name, std::int32_t variable, const char* description);

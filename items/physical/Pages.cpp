@@ -94,14 +94,31 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident_device(Context context, CDDOb
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
+namespace {
+
+// The certificates tab stands in both tab sets.
+void certificatesTab(MenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
             "|it|Certificati e omologazioni  |es|Certificados y homologaciones");
     m.items();
     m.entry(item::phys_device_certification, Qualified1);
     m.access(ACCESS_OFFLINE);
+}
+
+} // namespace
+
+CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    certificatesTab(m);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_certificates(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    certificatesTab(m);
     return m.done();
 }
 
