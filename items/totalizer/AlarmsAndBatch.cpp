@@ -11,12 +11,6 @@ namespace {
 
 // ---- alarm summaries ----
 
-constexpr EnumeratorEntry kLimitAlarmBits[] = {
-    {512, "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  |it|Valore limite superiore allarme   |es|Valor límite superior de la alarma", ""},
-    {1024, "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  |it|Valore limite superiore avviso   |es|Valor límite superior de advertencia", ""},
-    {2048, "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  |it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma", ""},
-    {4096, "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  |it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia", ""},
-};
 
 // The summary fields are members of one record: the label is cleared and the record's class set
 // before the field's own attributes.
@@ -29,10 +23,7 @@ CDDObject* alarmSum(CAttributeCalculation& calc, Context context, CDDObject* obj
     v.help(help);
     v.classes({9, 14});
     v.bitEnumeratedType(2, 32768);
-    v.bitEnumerators(kLimitAlarmBits);
-    for (const auto& e : kAlarmSummaryEntries)
-        if (e.value == 32768)   // parameter modification
-            v.bitEnumerator(32768, e.description, e.help);
+    v.bitEnumerators(kLimitAlarmSummaryEntries);
     v.handling(Read);
     return v.done();
 }
@@ -134,7 +125,7 @@ struct LimitTexts {
     const char* unacknowledgedLabel;
     const char* stateHelp;
     const char* stateNone;    // enumerator 0
-    const char* stateLimit;   // enumerator 1
+    int stateLimit;           // enumerator 1: the limit's alarm summary bit, by position
     const char* subcodeHelp;
     const char* valueLabel;
     const char* valueHelp;
@@ -155,7 +146,7 @@ const LimitTexts kHiHi{
     kUnacknowledgedAlarms,
     "Status: The status for the upper alarm.  |de|Status: Der Status für den oberen Alarmgrenzwert.  |fr|Etat : Etat de la valeur d'alarme supérieure  |it|Stato: stato per il valore limite superiore allarme  |es|Status: El status del valor límite superior de la alarma.",
     kNoAlarm,
-    kLimitAlarmBits[0].description,
+    0,
     "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  |fr|Cause : cause du dépassement de la valeur limite d'alarme   |it|Causa del superamento verso l'alto del valore limite allarme.  |es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior.",
     kAlarmValue,
     "Alarm Output Value: The output value at the time of the upper alarm  |de|Alarm-Ausgangswert: Der Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Überschreitung  |fr|Valeur de sortie d'alarme : valeur de sortie au moment du dépassement   de la valeur limite d'alarme  |it|Valore di uscita allarme: valore di uscita al momento del superamento   verso l'alto del valore limite allarme  |es|Valor inicial de la alarma: el valor de salida en el momento de sobrepasarse   el límite superior de la alarma ",
@@ -165,7 +156,7 @@ const LimitTexts kHi{
     kUnacknowledgedWarnings,
     "Status: The status for upper warning.  |de|Status: Der Status für den oberen Warngrenzwert.  |fr|Etat : Etat de la valeur d'avertissement inférieure  |it|Stato: Stato per il valore limite superiore avviso  |es|Status: El status del valor limite superior de advertencia. ",
     kNoWarning,
-    kLimitAlarmBits[1].description,
+    1,
     "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  |fr|Cause : cause du dépassement de la valeur limite d'avertissement  |it|Causa del superamento verso l'alto del valore limite avviso.  |es|Causa: la causa para haberse sobrepasado el valor límite de advertencia superior",
     kWarningValue,
     "Warning Output Value: The output value at the time of the upper warning  |de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Überschreitung  |fr|Valeur de sortie d'avertissement : valeur de sortie au moment du   dépassement de la valeur limite d'avertissement  |it|Valore di uscita avviso: valore di uscita al momento del superamento   verso l'alto del valore limite avviso  |es|Valor inicial de advertencia: valor de salida en el momento de sobrepasarse   el límite superior de advertencia",
@@ -175,7 +166,7 @@ const LimitTexts kLo{
     kUnacknowledgedWarnings,
     "Status: The status for lower warning.  |de|Status: Der Status für den unteren Warngrenzwert.  |fr|Etat : Etat de la valeur d'avertissement supérieure  |it|Stato: stato per il valore limite inferiore avviso  |es|Status: El status del valor límite inferior de advertencia.",
     kNoWarning,
-    kLimitAlarmBits[3].description,
+    3,
     "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  |fr|Cause : cause du non dépassement de la valeur limite d'avertissement  |it|Causa del superamento verso il basso del valore limite avviso.  |es|Causa para haber quedado por debajo del valor límite inferior de   advertencia ",
     kWarningValue,
     "Warning Output Value: The output value at the time of the lower warning  |de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Unterschreitung  |fr|Valeur de sortie d'avertissement : valeur de sortie au moment du   passage en dessous de la valeur limite d'avertissement  |it|Valore di uscita avviso: valore di uscita al momento del superamento   verso il basso del valore limite avviso  |es|Valor inicial de advertencia: valor de salida en el momento que quedar   por debajo del límite inferior de advertencia.",
@@ -185,7 +176,7 @@ const LimitTexts kLoLo{
     kUnacknowledgedAlarms,
     "Status: The status for the lower alarm.  |de|Status: Der Status für den unteren Alarmgrenzwert.  |fr|Etat : Etat de la valeur d'alarme inférieure  |it|Stato: stato per il valore limite inferiore allarme  |es|Status: el status del valor límite inferior de la alarma. ",
     kNoAlarm,
-    kLimitAlarmBits[2].description,
+    2,
     "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  |fr|Cause : cause du non dépassement de la valeur limite d'alarme  |it|Causa del superamento verso il basso del valore limite allarme.  |es|Causa: la causa para haber quedado por debajo del valor límite inferior   de alarma. ",
     kAlarmValue,
     "Alarm Output Value: The output value at the time of the lower alarm  |de|Alarm-Ausgangswert: Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Unterschreitung  |fr|Valeur de sortie d'alarme : valeur de sortie au moment du passage   en dessous de la valeur limite d'alarme  |it|Valore di uscita allarme: valore di uscita al momento del superamento   verso il basso del valore limite d'allarme  |es|Valor inicial de la alarma: valor de salida en el momento que quedar   por debajo del límite inferior de alarma. ",
@@ -211,7 +202,7 @@ CDDObject* state(CAttributeCalculation& calc, Context context, CDDObject* obj, c
     v.enumeratedType(1, 0);
     v.defaultValue(0);
     v.enumerator(0, t.stateNone);
-    v.enumerator(1, t.stateLimit);
+    v.enumerator(1, kLimitAlarmSummaryEntries[t.stateLimit].description);
     v.handling(Read);
     return v.done();
 }

@@ -3,7 +3,6 @@
 // mode, fail-safe behaviour, preset). They read nothing and are alike in the three blocks.
 #include "Steps.h"
 
-#include "BlockProfileTables.h"
 #include "BlockStandardParameters.h"
 #include "ModeAndAlarmTables.h"
 #include "TotalizerInstance.h"
@@ -11,23 +10,6 @@
 using totalizer::TotalizerInstance;
 
 namespace {
-
-// A totalizer block knows the modes AUTO, MAN and Out of Service.
-bool totalizerMode(const EnumeratorEntry& e) { return e.value == 8 || e.value == 16 || e.value == 128; }
-
-void modeEnumerators(VariableSteps& v)
-{
-    for (const auto& e : kBlockModeEntries)
-        if (totalizerMode(e))
-            v.enumerator(e.value, e.description, e.help);
-}
-
-void modeBitEnumerators(VariableSteps& v)
-{
-    for (const auto& e : kBlockModeEntries)
-        if (totalizerMode(e))
-            v.bitEnumerator(static_cast<std::uint32_t>(e.value), e.description, e.help);
-}
 
 // ---- the block header record ----
 
@@ -96,46 +78,12 @@ CDDObject* blkDdRev(CAttributeCalculation& calc, Context context, CDDObject* obj
 
 CDDObject* blkProfile(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil");
-    v.help("Class and term of the profile associated with the block.  "
-           "|de|Klasse und Bezeichnung des zum Block gehörenden Profils.  "
-           "|fr|Catégorie et désignation du profil associé au bloc.  "
-           "|it|Classe e denominazione del profilo appartenente al blocco.  "
-           "|es|Clase y denominación del perfil asociado al bloque.");
-    v.classes({14});
-    v.enumeratedType(2, 16514);
-    v.enumerators(kBlockProfileEntries);
-    v.handling(Read);
-    return v.done();
+    return blockProfileVariable(calc, context, obj);
 }
 
-// Revisions 2.90 to 2.99 are 602 to 611 (major × 256 + minor); 3.0 is 768.
 CDDObject* blkProfileRev(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Profile Revision  |de|Profil-Revision  |fr|Révision de profil  |it|Versione profilo  |es|Versión del perfil");
-    v.help("Revision number of the profile relating to the block.  "
-           "|de|Revisionsnummer des Blockprofils.  "
-           "|fr|Numéro de révision du profil de bloc.  "
-           "|it|Versione del profilo blocco  "
-           "|es|Versión del perfil referido al bloque.");
-    v.classes({14});
-    v.enumeratedType(2, 0);
-    v.defaultValue(768);
-    v.enumerator(602, "2.90");
-    v.enumerator(603, "2.91");
-    v.enumerator(604, "2.92");
-    v.enumerator(605, "2.93");
-    v.enumerator(606, "2.94");
-    v.enumerator(607, "2.95");
-    v.enumerator(608, "2.96");
-    v.enumerator(609, "2.97");
-    v.enumerator(610, "2.98");
-    v.enumerator(611, "2.99");
-    v.enumerator(768, "3.0");
-    v.handling(Read);
-    return v.done();
+    return blockProfileRevisionVariable(calc, context, obj);
 }
 
 CDDObject* blkExecutionTime(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
@@ -145,17 +93,7 @@ CDDObject* blkExecutionTime(CAttributeCalculation& calc, Context context, CDDObj
 
 CDDObject* blkNumParameters(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  |es|Cantidad de parámetros");
-    v.help("Number of used indices (parameters) of a block including the non-implemented   optional parameters.  "
-           "|de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht implementierten optionalen Parameter eines   Blocks mit ein.  "
-           "|fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés en option.  "
-           "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali non implementati di un blocco.  "
-           "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados.");
-    v.classes({14});
-    v.unsignedType(2);
-    v.handling(Read);
-    return v.done();
+    return blockNumParametersVariable(calc, context, obj);
 }
 
 CDDObject* blkIndexView1(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
@@ -182,102 +120,33 @@ CDDObject* tagDesc(CAttributeCalculation& calc, Context context, CDDObject* obj,
 
 CDDObject* strategy(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Strategy  |de|Strategie  |fr|Stratégie  |it|Strategia  |es|Estrategia");
-    v.help("The strategy field can be used to help group blocks. These data are   not checked or processed by the block.  "
-           "|de|Das Strategie-Feld kann zur Blockgruppierung verwendet werden. Der   Wert wird nicht vom Block bearbeitet oder durch ihn geprüft.  "
-           "|fr|Le champ Stratégie peut être utilisé pour regrouper des blocs. La   valeur n'est ni traitée, ni vérifiée par le bloc.  "
-           "|it|Il campo strategia può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene elaborato o verificato dal blocco.  "
-           "|es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son verificados o procesados por el bloque.");
-    v.classes({14});
-    v.unsignedType(2);
-    v.defaultValue(0);
-    v.handling(ReadWrite);
-    return v.done();
+    return strategyVariable(calc, context, obj);
 }
 
 CDDObject* alertKey(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Alert Key  |de|Alarmschlüssel  |fr|Clé d'alarme  |it|Chiave di allarme  |es|Clave de alarma");
-    v.help("The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or events generated by a block.  "
-           "|de|Der Alarmparameter (0 - 255) hat einen anwenderdefinierten Wert,   welcher zum Sortieren von Alarmen oder Ereignissen, die ein Block   generiert, benutzt werden kann.  "
-           "|fr|Le paramètre d'alarme (0 à 255) possède une valeur définie par l'utilisateur,   utilisée pour trier les alarmes ou les événements générés par un bloc.  "
-           "|it|Il parametro di allarme (0 - 255) ha un valore stabilito dall'utente   che può essere usato per la disposizione di allarmi o eventi generati   da un blocco.  "
-           "|es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para clasificar alarmas o eventos generados   por un bloque. ");
-    v.classes({14});
-    v.unsignedType(1);
-    v.defaultValue(0);
-    v.handling(ReadWrite);
-    return v.done();
+    return alertKeyVariable(calc, context, obj);
 }
 
+// A totalizer block knows the modes AUTO, MAN and Out of Service.
 CDDObject* targetMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino");
-    v.help("Defines the target mode of the block.  "
-           "|de|Einstellbarer Modus für den Block.  "
-           "|fr|Mode pouvant être défini pour un bloc.  "
-           "|it|Modo operativo per il blocco.  "
-           "|es|Modos de destino: Modo ajustable para el bloque.");
-    v.classes({14});
-    v.enumeratedType(1, 0);
-    v.defaultValue(8);
-    modeEnumerators(v);
-    v.handling(ReadWrite);
-    return v.done();
+    return targetModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
 }
 
 CDDObject* actualMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual");
-    v.help("The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the actual with the target indicates whether   the target was achieved. The actual mode is set by the block.  "
-           "|de|Der aktuelle Modus zeigt an welcher Betriebsmodus erreicht werden   kann. Der Vergleich des aktuellen Modus mit dem Zielmodus zeigt ob   der Zielmodus erreicht wurde. Der aktuelle Modus wird durch den Block gesetzt.  "
-           "|fr|Le mode actuel indique le mode de fonctionnement qui peut être réalisé.   La comparaison entre le mode actuel et le mode cible indique si le   mode cible a été atteint. Le mode actuel est activé par le bloc.  "
-           "|it|Il modo attuale indica il modo operativo in corso. Il confronto tra   modo attuale e modo di destinazione indica se il modo di destinazione   è stato raggiunto. Il modo attuale viene impostato dal gruppo.  "
-           "|es|El modo actual indica el modo de operación que se puede alcanzar.   La comparación del modo actual con el modo de destino indica si ha   sido alcanzado el modo de destino. El modo actual lo establece el bloque. ");
-    v.classes({9, 14});
-    v.enumeratedType(1, 0);
-    v.defaultValue(8);
-    modeEnumerators(v);
-    v.handling(Read);
-    return v.done();
+    return actualModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
 }
 
 CDDObject* permittedMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Permitted Mode  |de|Erlaubter Modus  |fr|Mode autorisé  |it|Modo permesso  |es|Modo permitido");
-    v.help("The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is allowed for the block.  "
-           "|de|Dieser Teil des Modusparameters zeigt an, welcher Modus für den Block   möglich ist.  "
-           "|fr|Cette partie du paramètre de mode indique le mode possible pour le bloc.  "
-           "|it|Questa parte del parametro indica il modo consentito per il gruppo.  "
-           "|es|El atributo de modo permitido es la parte del parámetro que indica   cuál de los modos de servicio es compatible con el bloque. ");
-    v.classes({14});
-    v.bitEnumeratedType(1, 0);
-    v.defaultValue(8);
-    modeBitEnumerators(v);
-    v.handling(Read);
-    return v.done();
+    return permittedModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
 }
 
 CDDObject* normalMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal");
-    v.help("To help an operator select the normal mode of operation from those   available, a normal mode attribute is provided in the mode parameter.   This attribute may be used by a human interface application to help   guide the operator in setting the operation mode of a block. The   normal mode is the desired operating mode of the block.  "
-           "|de|Um dem Operator eine Hilfe bei der Auswahl des normalen Beriebsmodus   geben zu können, wird ein entsprechendes Attribut im Modus-Parameter   zur Verfügung gestellt. Der Normalmodus stellt den gewünschten Betriebsmodus dar.  "
-           "|fr|Pour assister l'opérateur lors de la sélection du mode de fonctionnement   normal, l'attribut correspondant est fourni dans le paramètre de   mode. Le mode normal représente le mode de fonctionnement souhaité.  "
-           "|it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo a disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato.  "
-           "|es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. ");
-    v.classes({14});
-    v.enumeratedType(1, 0);
-    v.defaultValue(8);
-    modeEnumerators(v);
-    v.handling(Read);
-    return v.done();
+    return normalModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
 }
 
 // ---- the totalizer's controls ----
