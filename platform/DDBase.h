@@ -90,7 +90,8 @@ enum enumDDMenuItemQualificationType : int {
 };
 
 // Common base of every class of the library. The destructor is virtual so that an owner can
-// delete any object through this base; the live count lets tests check ownership.
+// delete any object through this base. The library's test build (GVR_COUNT_OBJECTS) counts the
+// live objects so that tests can check ownership; the build that hosts load counts nothing.
 class GVR_STDLIB_API CDDPersistent {
 public:
     CDDPersistent();
@@ -99,7 +100,7 @@ public:
     virtual ~CDDPersistent();
     virtual CDDPersistent* clone() const = 0;
 
-    // Number of library objects alive in this process.
+    // Number of library objects alive in this process; always 0 where the library does not count.
     static long liveCount();
 };
 

@@ -281,9 +281,6 @@ public:
     // The object kind of this class (not necessarily the definition's).
     virtual enumDDObjectKind objectKind() const = 0;
 
-protected:
-    void journal(const char* call, std::string args = {}) const;
-
 private:
     CDDDefinition m_definition;
     bool m_attributesAvailable = false;

@@ -3,14 +3,24 @@
 #include <atomic>
 
 namespace {
-std::atomic<long> g_live{0};
 DDJournal* g_journal = nullptr;
+}
+
+#if defined(GVR_COUNT_OBJECTS)
+namespace {
+std::atomic<long> g_live{0};
 }
 
 CDDPersistent::CDDPersistent() { ++g_live; }
 CDDPersistent::CDDPersistent(const CDDPersistent&) { ++g_live; }
 CDDPersistent::~CDDPersistent() { --g_live; }
 long CDDPersistent::liveCount() { return g_live.load(); }
+#else
+CDDPersistent::CDDPersistent() = default;
+CDDPersistent::CDDPersistent(const CDDPersistent&) = default;
+CDDPersistent::~CDDPersistent() = default;
+long CDDPersistent::liveCount() { return 0; }
+#endif
 
 void DDJournal::record(const void* object, const char* call, std::string args)
 {

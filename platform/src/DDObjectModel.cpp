@@ -4,10 +4,19 @@
 
 namespace {
 
-void note(const void* object, const char* call, std::string args = {})
+// Records a call in the journal when one is attached. The arguments are rendered only then, so
+// that without a journal a call costs no text.
+void note(const void* object, const char* call)
 {
     if (DDJournal* j = ddJournal())
-        j->record(object, call, std::move(args));
+        j->record(object, call, std::string());
+}
+
+template <class Render>
+void note(const void* object, const char* call, const Render& render)
+{
+    if (DDJournal* j = ddJournal())
+        j->record(object, call, render());
 }
 
 std::string arg(const CStrPP& s) { return "\"" + s.str() + "\""; }
@@ -50,7 +59,7 @@ CDDDefinitionList::~CDDDefinitionList() = default;
 CDDDefinitionList* CDDDefinitionList::clone() const { return new CDDDefinitionList(*this); }
 void CDDDefinitionList::Add(const CDDDefinition& def, std::int32_t pos, std::int32_t count)
 {
-    note(this, "CDDDefinitionList::Add", arg(def) + ", " + arg(pos) + ", " + arg(count));
+    note(this, "CDDDefinitionList::Add", [&] { return arg(def) + ", " + arg(pos) + ", " + arg(count); });
     m_items.push_back(def);
 }
 
@@ -60,7 +69,7 @@ CDDDefinitionSet::~CDDDefinitionSet() = default;
 CDDDefinitionSet* CDDDefinitionSet::clone() const { return new CDDDefinitionSet(*this); }
 void CDDDefinitionSet::Insert(const CDDDefinition& def)
 {
-    note(this, "CDDDefinitionSet::Insert", arg(def));
+    note(this, "CDDDefinitionSet::Insert", [&] { return arg(def); });
     m_items.push_back(def);
 }
 
@@ -73,7 +82,7 @@ CDDVariableDefinitionSet* CDDVariableDefinitionSet::clone() const
 }
 void CDDVariableDefinitionSet::Insert(const CDDDefinition& def)
 {
-    note(this, "CDDVariableDefinitionSet::Insert", arg(def));
+    note(this, "CDDVariableDefinitionSet::Insert", [&] { return arg(def); });
     m_items.push_back(def);
 }
 
@@ -91,9 +100,9 @@ CDDClassFlags::~CDDClassFlags() = default;
 
 void CDDClassFlags::putClassInfo(int flag, bool value)
 {
-    note(this, className() == std::string("CDDMethodClass") ? "CDDMethodClass::putClassInfo"
-                                                            : "CDDVariableClass::putClassInfo",
-         args(static_cast<long long>(flag), value));
+    if (DDJournal* j = ddJournal())
+        j->record(this, (std::string(className()) + "::putClassInfo").c_str(),
+                  args(static_cast<long long>(flag), value));
     if (flag >= 0 && flag < DD_CLASS_FLAG_COUNT)
         m_flags[static_cast<std::size_t>(flag)] = value;
 }
@@ -123,17 +132,17 @@ CDDEnumerator::~CDDEnumerator() = default;
 CDDEnumerator* CDDEnumerator::clone() const { return new CDDEnumerator(*this); }
 void CDDEnumerator::putValue(std::int32_t value)
 {
-    note(this, "CDDEnumerator::putValue", arg(static_cast<long long>(value)));
+    note(this, "CDDEnumerator::putValue", [&] { return arg(static_cast<long long>(value)); });
     m_value = value;
 }
 void CDDEnumerator::putDescription(const CStrPP& text)
 {
-    note(this, "CDDEnumerator::putDescription", arg(text));
+    note(this, "CDDEnumerator::putDescription", [&] { return arg(text); });
     m_description = text;
 }
 void CDDEnumerator::putHelp(const CStrPP& text)
 {
-    note(this, "CDDEnumerator::putHelp", arg(text));
+    note(this, "CDDEnumerator::putHelp", [&] { return arg(text); });
     m_help = text;
 }
 
@@ -143,30 +152,30 @@ CDDEnumeratorSet::~CDDEnumeratorSet() = default;
 CDDEnumeratorSet* CDDEnumeratorSet::clone() const { return new CDDEnumeratorSet(*this); }
 void CDDEnumeratorSet::Add(const CDDEnumerator& e)
 {
-    note(this, "CDDEnumeratorSet::Add", arg(static_cast<long long>(e.value())));
+    note(this, "CDDEnumeratorSet::Add", [&] { return arg(static_cast<long long>(e.value())); });
     m_items.push_back(e);
 }
 
 CDDBitEnumerator::CDDBitEnumerator(std::uint32_t mask) : m_mask(mask)
 {
-    note(this, "CDDBitEnumerator::CDDBitEnumerator", arg(static_cast<long long>(mask)));
+    note(this, "CDDBitEnumerator::CDDBitEnumerator", [&] { return arg(static_cast<long long>(mask)); });
 }
 CDDBitEnumerator::CDDBitEnumerator(const CDDBitEnumerator&) = default;
 CDDBitEnumerator::~CDDBitEnumerator() = default;
 CDDBitEnumerator* CDDBitEnumerator::clone() const { return new CDDBitEnumerator(*this); }
 void CDDBitEnumerator::putDescription(const CStrPP& text)
 {
-    note(this, "CDDBitEnumerator::putDescription", arg(text));
+    note(this, "CDDBitEnumerator::putDescription", [&] { return arg(text); });
     m_description = text;
 }
 void CDDBitEnumerator::putHelp(const CStrPP& text)
 {
-    note(this, "CDDBitEnumerator::putHelp", arg(text));
+    note(this, "CDDBitEnumerator::putHelp", [&] { return arg(text); });
     m_help = text;
 }
 void CDDBitEnumerator::putMethod(const CDDDefinition& method)
 {
-    note(this, "CDDBitEnumerator::putMethod", arg(method));
+    note(this, "CDDBitEnumerator::putMethod", [&] { return arg(method); });
     m_method = method;
 }
 
@@ -176,25 +185,25 @@ CDDBitEnumeratorSet::~CDDBitEnumeratorSet() = default;
 CDDBitEnumeratorSet* CDDBitEnumeratorSet::clone() const { return new CDDBitEnumeratorSet(*this); }
 void CDDBitEnumeratorSet::Add(const CDDBitEnumerator& e)
 {
-    note(this, "CDDBitEnumeratorSet::Add", arg(static_cast<long long>(e.mask())));
+    note(this, "CDDBitEnumeratorSet::Add", [&] { return arg(static_cast<long long>(e.mask())); });
     m_items.push_back(e);
 }
 
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : m_value(value)
 {
-    note(this, "CDDDedicatedValue::CDDDedicatedValue", arg(value));
+    note(this, "CDDDedicatedValue::CDDDedicatedValue", [&] { return arg(value); });
 }
 CDDDedicatedValue::CDDDedicatedValue(const CDDDedicatedValue&) = default;
 CDDDedicatedValue::~CDDDedicatedValue() = default;
 CDDDedicatedValue* CDDDedicatedValue::clone() const { return new CDDDedicatedValue(*this); }
 void CDDDedicatedValue::putDescription(const CStrPP& text)
 {
-    note(this, "CDDDedicatedValue::putDescription", arg(text));
+    note(this, "CDDDedicatedValue::putDescription", [&] { return arg(text); });
     m_description = text;
 }
 void CDDDedicatedValue::putHelp(const CStrPP& text)
 {
-    note(this, "CDDDedicatedValue::putHelp", arg(text));
+    note(this, "CDDDedicatedValue::putHelp", [&] { return arg(text); });
     m_help = text;
 }
 
@@ -204,7 +213,7 @@ CDDDedicatedValueSet::~CDDDedicatedValueSet() = default;
 CDDDedicatedValueSet* CDDDedicatedValueSet::clone() const { return new CDDDedicatedValueSet(*this); }
 void CDDDedicatedValueSet::Add(const CDDDedicatedValue& v)
 {
-    note(this, "CDDDedicatedValueSet::Add", arg(v.value()));
+    note(this, "CDDDedicatedValueSet::Add", [&] { return arg(v.value()); });
     m_items.push_back(v);
 }
 
@@ -212,7 +221,7 @@ void CDDDedicatedValueSet::Add(const CDDDedicatedValue& v)
 
 CDDType::CDDType(enumDDVariableType code) : m_code(code)
 {
-    note(this, "CDDType::CDDType", arg(static_cast<long long>(code)));
+    note(this, "CDDType::CDDType", [&] { return arg(static_cast<long long>(code)); });
 }
 CDDType::CDDType(const CDDType&) = default;
 CDDType::~CDDType() = default;
@@ -220,52 +229,52 @@ CDDType* CDDType::clone() const { return new CDDType(*this); }
 
 void CDDType::putSize(int size)
 {
-    note(this, "CDDType::putSize", arg(static_cast<long long>(size)));
+    note(this, "CDDType::putSize", [&] { return arg(static_cast<long long>(size)); });
     m_size = size;
 }
 void CDDType::putScalingFactor(double factor)
 {
-    note(this, "CDDType::putScalingFactor", arg(factor));
+    note(this, "CDDType::putScalingFactor", [&] { return arg(factor); });
     m_scalingFactor = factor;
 }
 void CDDType::putDisplayFormat(const CStrPP& format)
 {
-    note(this, "CDDType::putDisplayFormat", arg(format));
+    note(this, "CDDType::putDisplayFormat", [&] { return arg(format); });
     m_displayFormat = format;
 }
 void CDDType::putEditFormat(const CStrPP& format)
 {
-    note(this, "CDDType::putEditFormat", arg(format));
+    note(this, "CDDType::putEditFormat", [&] { return arg(format); });
     m_editFormat = format;
 }
 void CDDType::putMaxRangeNo(int rangeNo)
 {
-    note(this, "CDDType::putMaxRangeNo", arg(static_cast<long long>(rangeNo)));
+    note(this, "CDDType::putMaxRangeNo", [&] { return arg(static_cast<long long>(rangeNo)); });
     m_maxRangeNo = rangeNo;
 }
 void CDDType::putMaxEnumIndex(std::int32_t index)
 {
-    note(this, "CDDType::putMaxEnumIndex", arg(static_cast<long long>(index)));
+    note(this, "CDDType::putMaxEnumIndex", [&] { return arg(static_cast<long long>(index)); });
     m_maxEnumIndex = index;
 }
 void CDDType::putMaxBitEnumIndex(std::uint32_t index)
 {
-    note(this, "CDDType::putMaxBitEnumIndex", arg(static_cast<long long>(index)));
+    note(this, "CDDType::putMaxBitEnumIndex", [&] { return arg(static_cast<long long>(index)); });
     m_maxBitEnumIndex = index;
 }
 void CDDType::putDefaultValue(const CDDCommonVariant& value)
 {
-    note(this, "CDDType::putDefaultValue", arg(value));
+    note(this, "CDDType::putDefaultValue", [&] { return arg(value); });
     m_default = value;
 }
 void CDDType::putMinValues(int range, const CDDCommonVariant& value)
 {
-    note(this, "CDDType::putMinValues", arg(static_cast<long long>(range)) + ", " + arg(value));
+    note(this, "CDDType::putMinValues", [&] { return arg(static_cast<long long>(range)) + ", " + arg(value); });
     m_min.insert_or_assign(range, value);
 }
 void CDDType::putMaxValues(int range, const CDDCommonVariant& value)
 {
-    note(this, "CDDType::putMaxValues", arg(static_cast<long long>(range)) + ", " + arg(value));
+    note(this, "CDDType::putMaxValues", [&] { return arg(static_cast<long long>(range)) + ", " + arg(value); });
     m_max.insert_or_assign(range, value);
 }
 
@@ -277,11 +286,10 @@ CDDObject::~CDDObject() = default;
 
 void CDDObject::putAttributesAvailable(bool available)
 {
-    note(this, "CDDObject::putAttributesAvailable", arg(available));
+    note(this, "CDDObject::putAttributesAvailable", [&] { return arg(available); });
     m_attributesAvailable = available;
 }
 
-void CDDObject::journal(const char* call, std::string a) const { note(this, call, std::move(a)); }
 
 const char* ddActionName(DDActionKind kind)
 {
@@ -297,27 +305,27 @@ CDDVariable* CDDVariable::clone() const { return new CDDVariable(*this); }
 
 void CDDVariable::putLabel(const CStrPP& text)
 {
-    journal("CDDVariable::putLabel", arg(text));
+    note(this, "CDDVariable::putLabel", [&] { return arg(text); });
     m_label = text;
 }
 void CDDVariable::putHelp(const CStrPP& text)
 {
-    journal("CDDVariable::putHelp", arg(text));
+    note(this, "CDDVariable::putHelp", [&] { return arg(text); });
     m_help = text;
 }
 void CDDVariable::putConstantUnit(const CStrPP& text)
 {
-    journal("CDDVariable::putConstantUnit", arg(text));
+    note(this, "CDDVariable::putConstantUnit", [&] { return arg(text); });
     m_constantUnit = text;
 }
 void CDDVariable::setTypeInfo(CDDType* type)
 {
-    journal("CDDVariable::setTypeInfo", type ? arg(static_cast<long long>(type->code())) : "null");
+    note(this, "CDDVariable::setTypeInfo", [&] { return type ? arg(static_cast<long long>(type->code())) : "null"; });
     m_type.reset(type);
 }
 void CDDVariable::putHandling(enumDDVariableHandlingType handling, bool value)
 {
-    journal("CDDVariable::putHandling", args(static_cast<long long>(handling), value));
+    note(this, "CDDVariable::putHandling", [&] { return args(static_cast<long long>(handling), value); });
     if (!m_read)
         m_read = false;
     if (!m_write)
@@ -329,7 +337,7 @@ void CDDVariable::putHandling(enumDDVariableHandlingType handling, bool value)
 }
 void CDDVariable::setActions(DDActionKind kind, const char* call, CDDDefinitionList* list)
 {
-    journal(call, list ? std::to_string(list->size()) + " items" : "null");
+    note(this, call, [&] { return list ? std::to_string(list->size()) + " items" : "null"; });
     m_actions[kind].reset(list);
 }
 void CDDVariable::setPreEditActions(CDDDefinitionList* l) { setActions(ACTION_PRE_EDIT, "CDDVariable::setPreEditActions", l); }
@@ -357,7 +365,7 @@ CDDReference::~CDDReference() = default;
 CDDReference* CDDReference::clone() const { return new CDDReference(*this); }
 void CDDReference::putDefinition(const CDDDefinition& def)
 {
-    note(this, "CDDReference::putDefinition", arg(def));
+    note(this, "CDDReference::putDefinition", [&] { return arg(def); });
     m_definition = def;
 }
 
@@ -367,17 +375,17 @@ CDDDataItem::~CDDDataItem() = default;
 CDDDataItem* CDDDataItem::clone() const { return new CDDDataItem(*this); }
 void CDDDataItem::putKind(enumDDDataItemType kind)
 {
-    note(this, "CDDDataItem::putKind", arg(static_cast<long long>(kind)));
+    note(this, "CDDDataItem::putKind", [&] { return arg(static_cast<long long>(kind)); });
     m_kind = kind;
 }
 void CDDDataItem::putMask(std::uint32_t mask)
 {
-    note(this, "CDDDataItem::putMask", arg(static_cast<long long>(mask)));
+    note(this, "CDDDataItem::putMask", [&] { return arg(static_cast<long long>(mask)); });
     m_mask = mask;
 }
 void CDDDataItem::putConstantValue(const CDDCommonVariant& value)
 {
-    note(this, "CDDDataItem::putConstantValue", arg(value));
+    note(this, "CDDDataItem::putConstantValue", [&] { return arg(value); });
     m_constant = value;
 }
 
@@ -387,15 +395,16 @@ CDDDataItemList::~CDDDataItemList() = default;
 CDDDataItemList* CDDDataItemList::clone() const { return new CDDDataItemList(*this); }
 void CDDDataItemList::Add(const CDDDataItem& item, std::int32_t pos, std::int32_t count)
 {
-    const auto& def = item.reference().definition();
-    note(this, "CDDDataItemList::Add",
-         (def ? arg(*def) : std::string("<constant>")) + ", " + arg(pos) + ", " + arg(count));
+    note(this, "CDDDataItemList::Add", [&] {
+        const auto& def = item.reference().definition();
+        return (def ? arg(*def) : std::string("<constant>")) + ", " + arg(pos) + ", " + arg(count);
+    });
     m_items.push_back(item);
 }
 
 CDDTransaction::CDDTransaction(int number) : m_number(number)
 {
-    note(this, "CDDTransaction::CDDTransaction", arg(static_cast<long long>(number)));
+    note(this, "CDDTransaction::CDDTransaction", [&] { return arg(static_cast<long long>(number)); });
 }
 CDDTransaction::CDDTransaction(const CDDTransaction&) = default;
 CDDTransaction::~CDDTransaction() = default;
@@ -417,7 +426,7 @@ CDDTransactionSet::~CDDTransactionSet() = default;
 CDDTransactionSet* CDDTransactionSet::clone() const { return new CDDTransactionSet(*this); }
 void CDDTransactionSet::Insert(const CDDTransaction& t)
 {
-    note(this, "CDDTransactionSet::Insert", arg(static_cast<long long>(t.number())));
+    note(this, "CDDTransactionSet::Insert", [&] { return arg(static_cast<long long>(t.number())); });
     m_items.push_back(t);
 }
 
@@ -427,17 +436,17 @@ CDDBlock::~CDDBlock() = default;
 CDDBlock* CDDBlock::clone() const { return new CDDBlock(*this); }
 void CDDBlock::putType(enumDDBlockType type)
 {
-    journal("CDDBlock::putType", arg(static_cast<long long>(type)));
+    note(this, "CDDBlock::putType", [&] { return arg(static_cast<long long>(type)); });
     m_type = type;
 }
 void CDDBlock::putNumber(std::int32_t number)
 {
-    journal("CDDBlock::putNumber", arg(static_cast<long long>(number)));
+    note(this, "CDDBlock::putNumber", [&] { return arg(static_cast<long long>(number)); });
     m_number = number;
 }
 void CDDBlock::putBlockKind(enumDDBlockKind kind)
 {
-    journal("CDDBlock::putBlockKind", arg(static_cast<long long>(kind)));
+    note(this, "CDDBlock::putBlockKind", [&] { return arg(static_cast<long long>(kind)); });
     m_kind = kind;
 }
 
@@ -447,27 +456,27 @@ CDDCommand::~CDDCommand() = default;
 CDDCommand* CDDCommand::clone() const { return new CDDCommand(*this); }
 void CDDCommand::putBlock(const CDDBlock& block)
 {
-    journal("CDDCommand::putBlock", arg(*block.getcDefinition()));
+    note(this, "CDDCommand::putBlock", [&] { return arg(*block.getcDefinition()); });
     m_block.reset(block.clone());
 }
 void CDDCommand::setSlot(CDDSlot* slot)
 {
-    journal("CDDCommand::setSlot", slot ? arg(static_cast<long long>(slot->value())) : "null");
+    note(this, "CDDCommand::setSlot", [&] { return slot ? arg(static_cast<long long>(slot->value())) : "null"; });
     m_slot.reset(slot);
 }
 void CDDCommand::setIndex(CDDIndex* index)
 {
-    journal("CDDCommand::setIndex", index ? arg(static_cast<long long>(index->value())) : "null");
+    note(this, "CDDCommand::setIndex", [&] { return index ? arg(static_cast<long long>(index->value())) : "null"; });
     m_index.reset(index);
 }
 void CDDCommand::putOperation(enumDDCommandOperationType op)
 {
-    journal("CDDCommand::putOperation", arg(static_cast<long long>(op)));
+    note(this, "CDDCommand::putOperation", [&] { return arg(static_cast<long long>(op)); });
     m_operation = op;
 }
 void CDDCommand::setTransactionSet(CDDTransactionSet* set)
 {
-    journal("CDDCommand::setTransactionSet");
+    note(this, "CDDCommand::setTransactionSet");
     m_transactions.reset(set);
 }
 
@@ -476,29 +485,29 @@ void CDDCommand::setTransactionSet(CDDTransactionSet* set)
 CDDMenuItem::CDDMenuItem() = default;
 CDDMenuItem::CDDMenuItem(const CDDDefinition& def) : m_definition(def)
 {
-    note(this, "CDDMenuItem::CDDMenuItem", arg(def));
+    note(this, "CDDMenuItem::CDDMenuItem", [&] { return arg(def); });
 }
 CDDMenuItem::CDDMenuItem(const CDDMenuItem&) = default;
 CDDMenuItem::~CDDMenuItem() = default;
 CDDMenuItem* CDDMenuItem::clone() const { return new CDDMenuItem(*this); }
 void CDDMenuItem::putDefinition(const CDDDefinition& def)
 {
-    note(this, "CDDMenuItem::putDefinition", arg(def));
+    note(this, "CDDMenuItem::putDefinition", [&] { return arg(def); });
     m_definition = def;
 }
 void CDDMenuItem::putQualification(enumDDMenuItemQualificationType kind, bool value)
 {
-    note(this, "CDDMenuItem::putQualification", args(static_cast<long long>(kind), value));
+    note(this, "CDDMenuItem::putQualification", [&] { return args(static_cast<long long>(kind), value); });
     m_qualifications[kind] = value;
 }
 void CDDMenuItem::putDescription(const CStrPP& text)
 {
-    note(this, "CDDMenuItem::putDescription", arg(text));
+    note(this, "CDDMenuItem::putDescription", [&] { return arg(text); });
     m_description = text;
 }
 void CDDMenuItem::putHelp(const CStrPP& text)
 {
-    note(this, "CDDMenuItem::putHelp", arg(text));
+    note(this, "CDDMenuItem::putHelp", [&] { return arg(text); });
     m_help = text;
 }
 
@@ -508,9 +517,10 @@ CDDMenuItemList::~CDDMenuItemList() = default;
 CDDMenuItemList* CDDMenuItemList::clone() const { return new CDDMenuItemList(*this); }
 void CDDMenuItemList::Add(const CDDMenuItem& item, std::int32_t pos, std::int32_t count)
 {
-    note(this, "CDDMenuItemList::Add",
-         (item.definition() ? arg(*item.definition()) : std::string("<none>")) + ", " + arg(pos) +
-             ", " + arg(count));
+    note(this, "CDDMenuItemList::Add", [&] {
+        return (item.definition() ? arg(*item.definition()) : std::string("<none>")) + ", " + arg(pos) +
+               ", " + arg(count);
+    });
     m_items.push_back(item);
 }
 
@@ -520,27 +530,27 @@ CDDMenu::~CDDMenu() = default;
 CDDMenu* CDDMenu::clone() const { return new CDDMenu(*this); }
 void CDDMenu::putAccess(enumDDAccessType access)
 {
-    journal("CDDMenu::putAccess", arg(static_cast<long long>(access)));
+    note(this, "CDDMenu::putAccess", [&] { return arg(static_cast<long long>(access)); });
     m_access = access;
 }
 void CDDMenu::putLabel(const CStrPP& text)
 {
-    journal("CDDMenu::putLabel", arg(text));
+    note(this, "CDDMenu::putLabel", [&] { return arg(text); });
     m_label = text;
 }
 void CDDMenu::putHelp(const CStrPP& text)
 {
-    journal("CDDMenu::putHelp", arg(text));
+    note(this, "CDDMenu::putHelp", [&] { return arg(text); });
     m_help = text;
 }
 void CDDMenu::setMenuItems(CDDMenuItemList* list)
 {
-    journal("CDDMenu::setMenuItems");
+    note(this, "CDDMenu::setMenuItems");
     m_items.reset(list);
 }
 void CDDMenu::setActions(DDActionKind kind, const char* call, CDDDefinitionList* list)
 {
-    journal(call, list ? std::to_string(list->size()) + " items" : "null");
+    note(this, call, [&] { return list ? std::to_string(list->size()) + " items" : "null"; });
     m_actions[kind].reset(list);
 }
 void CDDMenu::setPreReadActions(CDDDefinitionList* l) { setActions(ACTION_PRE_READ, "CDDMenu::setPreReadActions", l); }
@@ -556,17 +566,17 @@ CDDMethod::~CDDMethod() = default;
 CDDMethod* CDDMethod::clone() const { return new CDDMethod(*this); }
 void CDDMethod::putLabel(const CStrPP& text)
 {
-    journal("CDDMethod::putLabel", arg(text));
+    note(this, "CDDMethod::putLabel", [&] { return arg(text); });
     m_label = text;
 }
 void CDDMethod::putAccess(enumDDAccessType access)
 {
-    journal("CDDMethod::putAccess", arg(static_cast<long long>(access)));
+    note(this, "CDDMethod::putAccess", [&] { return arg(static_cast<long long>(access)); });
     m_access = access;
 }
 void CDDMethod::putValidity(bool valid)
 {
-    journal("CDDMethod::putValidity", arg(valid));
+    note(this, "CDDMethod::putValidity", [&] { return arg(valid); });
     m_validity = valid;
 }
 
@@ -578,12 +588,12 @@ CDDUnit::~CDDUnit() = default;
 CDDUnit* CDDUnit::clone() const { return new CDDUnit(*this); }
 void CDDUnit::putUnit(const CDDDefinition& unitVariable)
 {
-    journal("CDDUnit::putUnit", arg(unitVariable));
+    note(this, "CDDUnit::putUnit", [&] { return arg(unitVariable); });
     m_unit = unitVariable;
 }
 void CDDUnit::setReread(CDDVariableDefinitionSet* set)
 {
-    journal("CDDUnit::setReread");
+    note(this, "CDDUnit::setReread");
     m_reread.reset(set);
 }
 
@@ -591,24 +601,24 @@ void CDDUnit::setReread(CDDVariableDefinitionSet* set)
 
 CDDMember::CDDMember(CStrPP name) : m_name(std::move(name))
 {
-    note(this, "CDDMember::CDDMember", arg(m_name));
+    note(this, "CDDMember::CDDMember", [&] { return arg(m_name); });
 }
 CDDMember::CDDMember(const CDDMember&) = default;
 CDDMember::~CDDMember() = default;
 CDDMember* CDDMember::clone() const { return new CDDMember(*this); }
 void CDDMember::putDefinition(const CDDDefinition& def)
 {
-    note(this, "CDDMember::putDefinition", arg(def));
+    note(this, "CDDMember::putDefinition", [&] { return arg(def); });
     m_definition = def;
 }
 void CDDMember::putDescription(const CStrPP& text)
 {
-    note(this, "CDDMember::putDescription", arg(text));
+    note(this, "CDDMember::putDescription", [&] { return arg(text); });
     m_description = text;
 }
 void CDDMember::putHelp(const CStrPP& text)
 {
-    note(this, "CDDMember::putHelp", arg(text));
+    note(this, "CDDMember::putHelp", [&] { return arg(text); });
     m_help = text;
 }
 CStrPP CDDMember::getDescription() const { return m_description; }
@@ -620,7 +630,7 @@ CDDMemberSet::~CDDMemberSet() = default;
 CDDMemberSet* CDDMemberSet::clone() const { return new CDDMemberSet(*this); }
 void CDDMemberSet::Add(const CDDMember& member)
 {
-    note(this, "CDDMemberSet::Add", arg(member.name()));
+    note(this, "CDDMemberSet::Add", [&] { return arg(member.name()); });
     m_items.push_back(member);
 }
 CDDMember* CDDMemberSet::getItem(const CStrPP& name)
@@ -637,12 +647,12 @@ CDDCollection::~CDDCollection() = default;
 CDDCollection* CDDCollection::clone() const { return new CDDCollection(*this); }
 void CDDCollection::putLabel(const CStrPP& text)
 {
-    journal("CDDCollection::putLabel", arg(text));
+    note(this, "CDDCollection::putLabel", [&] { return arg(text); });
     m_label = text;
 }
 void CDDCollection::setMemberSet(CDDMemberSet* set)
 {
-    journal("CDDCollection::setMemberSet");
+    note(this, "CDDCollection::setMemberSet");
     m_members.reset(set);
 }
 
@@ -671,7 +681,7 @@ CVBCollection::~CVBCollection() = default;
 CVBCollection* CVBCollection::clone() const { return new CVBCollection(*this); }
 void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value)
 {
-    note(this, "CVBCollection::Add", arg(name) + ", " + arg(value));
+    note(this, "CVBCollection::Add", [&] { return arg(name) + ", " + arg(value); });
     m_items.emplace_back(name, value);
 }
 

@@ -31,6 +31,18 @@ TEST(ObjectModelOwnership, SetTakesOverAndDeletesWithTheOwner)
     EXPECT_EQ(CDDPersistent::liveCount(), before);
 }
 
+// The ownership tests rely on the count; the test programs link the library's counting build.
+TEST(ObjectModelOwnership, TheTestBuildCountsEveryLiveObject)
+{
+    const long before = CDDPersistent::liveCount();
+    {
+        const CStrPP text("x");
+        const CDDDefinition definition(def(90, "trans1_calibration_factor", OBJ_VARIABLE));
+        EXPECT_EQ(CDDPersistent::liveCount(), before + 3);   // the text, the definition and its name
+    }
+    EXPECT_EQ(CDDPersistent::liveCount(), before);
+}
+
 TEST(ObjectModelOwnership, PutAndAddCopy)
 {
     CDDMenu menu(def(23, "Menu_File", OBJ_MENU));
