@@ -40,6 +40,10 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_UNIT, 1672, 1677},     // late unit relations
     {OBJ_VARIABLE, 1678, 1680}, // late local variables
     {OBJ_MENU, 1684, 1684},     // the upload menu
+    {OBJ_VARIABLE, 2124, 2179}, // late physical block variables and the bus parameters
+    {OBJ_COMMAND, 2127, 2144},  // late physical block commands
+    {OBJ_MENU, 1998, 2123},     // online device, matrix and service-tool menus, second half
+    {OBJ_MENU, 2180, 2180},     // the channel module setup menu
     {OBJ_VARIABLE, 1686, 1795}, // ident number, channels, unit bookkeeping locals, write-locking
                                 // companions, instrument variant, late transducer items, output
                                 // units, range values, totalizer limits

@@ -186,6 +186,34 @@ CDDObject* MenuSteps::done()
     return m_obj;
 }
 
+TwinMenuSteps::TwinMenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form)
+    : MenuSteps(calc, context, obj), m_form(form)
+{
+    if (m_form.place == AccessFirst)
+        access(m_form.access);
+}
+
+void TwinMenuSteps::items()
+{
+    if (m_form.place == AccessBeforeItems)
+        access(m_form.access);
+    MenuSteps::items();
+}
+
+CDDObject* TwinMenuSteps::done()
+{
+    if (m_form.place == AccessLast)
+        access(m_form.access);
+    return MenuSteps::done();
+}
+
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body)
+{
+    TwinMenuSteps m(calc, context, obj, form);
+    body(m);
+    return m.done();
+}
+
 // ---- methods ----
 
 MethodSteps::MethodSteps(CAttributeCalculation& calc, Context context, CDDObject* obj)

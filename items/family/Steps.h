@@ -259,6 +259,37 @@ private:
     CDDMenu* m_obj;
 };
 
+// Where a menu sets its access: before its label, between its label and its item list, or after
+// its last entry.
+enum AccessPlace { AccessFirst, AccessBeforeItems, AccessLast };
+
+struct MenuForm {
+    enumDDAccessType access;
+    AccessPlace place;
+};
+
+// The access and the place where a menu sets it.
+inline constexpr MenuForm kOfflineFirst{ACCESS_OFFLINE, AccessFirst};
+inline constexpr MenuForm kOfflineLast{ACCESS_OFFLINE, AccessLast};
+inline constexpr MenuForm kOnlineFirst{ACCESS_ONLINE, AccessFirst};
+inline constexpr MenuForm kOnlineBeforeItems{ACCESS_ONLINE, AccessBeforeItems};
+inline constexpr MenuForm kOnlineLast{ACCESS_ONLINE, AccessLast};
+
+// A menu whose label and entries stand once for an offline menu and its online twin: the body
+// writes label and entries, the form sets the access at its place.
+class TwinMenuSteps : public MenuSteps {
+public:
+    TwinMenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form);
+    void items();
+    CDDObject* done();
+
+private:
+    MenuForm m_form;
+};
+using MenuBody = void (*)(TwinMenuSteps&);
+// The whole callback of a menu of the form over its body.
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body);
+
 // ---- methods ----
 
 class MethodSteps : public ItemSteps {

@@ -67,17 +67,24 @@ CDDObject* CAttributeCalculation::calc_phys_bus_address(Context context, CDDObje
 
 // ---- manufacturer specific parameters (offline tab; access after the items) ----
 
-CDDObject* CAttributeCalculation::calc_Tab_spec_parameter(Context context, CDDObject* obj)
+static void menu_Tab_spec_parameter(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Manufacturer Specific Parameter  |de|Herstellerspezifische Parameter");
     m.items();
     m.entry(item::phys_actual_error_code);
     m.entry(item::std_DevMat_V6H2);
     m.entry(item::phys_bus_address);
     m.entry(item::phys_measid);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_spec_parameter(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_spec_parameter);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_spec_parameter_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_spec_parameter);
 }
 
 // ---- I/O type and its local placeholder ----
