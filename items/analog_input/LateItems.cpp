@@ -1,14 +1,13 @@
-// The analog input blocks' input and output range values, their output unit over the unit code
-// table, and their tab among the output tabs.
-#include "AnalogInputInstance.h"
+// Analog input items that stand late in the item list: the input and output range values, the
+// output unit over the unit code table, the tab among the output tabs, and the second block's
+// diagnosis page.
+#include "AnalogInputShared.h"
 #include "Steps.h"
 #include "UnitCodeTable.h"
 
 namespace {
 
 using analog_input::AnalogInputInstance;
-using analog_input::kFunc1;
-using analog_input::kFunc5;
 
 const char* const kLowerValue = "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  |es|Valor inicial";
 const char* const kUpperValue = "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final";
@@ -78,7 +77,7 @@ CDDObject* outputTab(CAttributeCalculation& calc, Context context, CDDObject* ob
 {
     MenuSteps m(calc, context, obj);
     m.access(ACCESS_OFFLINE);
-    m.label(ai.outputTabLabel);
+    m.label(ai.tabLabel);
     m.items();
     m.entries({ai.funcN_AI_st_rev,
                ai.funcN_AI_channel,
@@ -94,64 +93,32 @@ CDDObject* outputTab(CAttributeCalculation& calc, Context context, CDDObject* ob
     return m.done();
 }
 
+CDDObject* lowerRange(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&,
+                      const char* help)
+{
+    return rangeValue(calc, context, obj, kLowerValue, help, 0);
+}
+
+CDDObject* inputUpperRange(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
+{
+    return rangeValue(calc, context, obj, kUpperValue, kInputUpperHelp, ai.pvUpperRangeDefault);
+}
+
+CDDObject* outputUpperRange(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
+{
+    return rangeValue(calc, context, obj, kUpperValue, kOutputUpperHelp, ai.outUpperRangeDefault);
+}
+
 } // namespace
 
-CDDObject* CAttributeCalculation::calc_func1_AI_pv_lower_range_value(Context context, CDDObject* obj)
-{
-    return rangeValue(*this, context, obj, kLowerValue, kInputLowerHelp, 0);
-}
+ANALOG_INPUT_CALLBACKS(, _AI_pv_lower_range_value, lowerRange, kInputLowerHelp)
+ANALOG_INPUT_CALLBACKS(, _AI_pv_upper_range_value, inputUpperRange)
+ANALOG_INPUT_CALLBACKS(, _AI_out_lower_range_value, lowerRange, kOutputLowerHelp)
+ANALOG_INPUT_CALLBACKS(, _AI_out_upper_range_value, outputUpperRange)
+ANALOG_INPUT_CALLBACKS(, _AI_out_unit, outputUnit)
+ANALOG_INPUT_CALLBACKS(Tab_s_, , outputTab)
 
-CDDObject* CAttributeCalculation::calc_func5_AI_pv_lower_range_value(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Page_diagnosis_func5(Context context, CDDObject* obj)
 {
-    return rangeValue(*this, context, obj, kLowerValue, kInputLowerHelp, 0);
-}
-
-CDDObject* CAttributeCalculation::calc_func1_AI_pv_upper_range_value(Context context, CDDObject* obj)
-{
-    return rangeValue(*this, context, obj, kUpperValue, kInputUpperHelp, kFunc1.pvUpperRangeDefault);
-}
-
-CDDObject* CAttributeCalculation::calc_func5_AI_pv_upper_range_value(Context context, CDDObject* obj)
-{
-    return rangeValue(*this, context, obj, kUpperValue, kInputUpperHelp, kFunc5.pvUpperRangeDefault);
-}
-
-CDDObject* CAttributeCalculation::calc_func1_AI_out_lower_range_value(Context context, CDDObject* obj)
-{
-    return rangeValue(*this, context, obj, kLowerValue, kOutputLowerHelp, 0);
-}
-
-CDDObject* CAttributeCalculation::calc_func5_AI_out_lower_range_value(Context context, CDDObject* obj)
-{
-    return rangeValue(*this, context, obj, kLowerValue, kOutputLowerHelp, 0);
-}
-
-CDDObject* CAttributeCalculation::calc_func1_AI_out_upper_range_value(Context context, CDDObject* obj)
-{
-    return rangeValue(*this, context, obj, kUpperValue, kOutputUpperHelp, kFunc1.outUpperRangeDefault);
-}
-
-CDDObject* CAttributeCalculation::calc_func5_AI_out_upper_range_value(Context context, CDDObject* obj)
-{
-    return rangeValue(*this, context, obj, kUpperValue, kOutputUpperHelp, kFunc5.outUpperRangeDefault);
-}
-
-CDDObject* CAttributeCalculation::calc_func1_AI_out_unit(Context context, CDDObject* obj)
-{
-    return outputUnit(*this, context, obj, kFunc1);
-}
-
-CDDObject* CAttributeCalculation::calc_func5_AI_out_unit(Context context, CDDObject* obj)
-{
-    return outputUnit(*this, context, obj, kFunc5);
-}
-
-CDDObject* CAttributeCalculation::calc_Tab_s_func1(Context context, CDDObject* obj)
-{
-    return outputTab(*this, context, obj, kFunc1);
-}
-
-CDDObject* CAttributeCalculation::calc_Tab_s_func5(Context context, CDDObject* obj)
-{
-    return outputTab(*this, context, obj, kFunc5);
+    return analog_input::diagnosisPage(*this, context, obj, analog_input::kFunc5);
 }
