@@ -49,19 +49,11 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_COMMAND, 2127, 2144},  // late physical block commands
     {OBJ_MENU, 1998, 2123},     // online device, matrix and service-tool menus, second half
     {OBJ_MENU, 2180, 2180},     // the channel module setup menu
-    {OBJ_VARIABLE, 1686, 1687}, // ident-number companions and their read command
-    {OBJ_COMMAND, 1688, 1688},
-    {OBJ_MENU, 1692, 1692},     // the download menu
-    {OBJ_COMMAND, 1720, 1721},  // variant-dependent transducer commands
-    {OBJ_MENU, 1731, 1734},     // certificates and service-and-analysis tabs
-    {OBJ_VARIABLE, 1732, 1732}, // the placeholder for values not available over PROFIBUS
-    {OBJ_VARIABLE, 1737, 1738}, // write-locking companions and their read command
-    {OBJ_COMMAND, 1739, 1739},
-    {OBJ_VARIABLE, 1744, 1745}, // instrument variant and ident-number selector
-    {OBJ_MENU, 1751, 1751},     // PROFIBUS reset dialog
-    {OBJ_MENU, 1755, 1758},     // general diagnosis page, flow tab, tabs without items
-    {OBJ_MENU, 1761, 1761},     // diagnosis page of the second analog input block
-    {OBJ_VARIABLE, 1766, 1767}, // flow measurement mode and overvoltage time
+    {OBJ_VARIABLE, 1686, 1795}, // ident number, channels, unit bookkeeping locals, write-locking
+                                // companions, instrument variant, late transducer items, output
+                                // units, range values, totalizer limits
+    {OBJ_COMMAND, 1688, 1739},  // their read and write commands
+    {OBJ_MENU, 1692, 1765},     // the download menu, late tabs, dialogs and diagnosis pages
     {OBJ_VARIABLE, 644, 751},   // analog input blocks: variables and output scale unit relations
     {OBJ_VARIABLE, 1214, 1286},
     {OBJ_UNIT, 722, 722},

@@ -99,6 +99,10 @@ struct AnalogInputInstance {
     const char* channelText;
     std::int32_t channelMaxEnumIndex;
     bool channelDefault;             // whether the channel defaults to that value
+    std::int32_t outUnitDefault;     // the output unit's default code
+    bool furtherVolumeFlowUnits;     // whether the output unit offers the codes 32768 to 32814
+    int pvUpperRangeDefault;         // the upper range values' defaults (the lower ones are 0)
+    int outUpperRangeDefault;
 };
 
 // Shared by both blocks: the post-edit action of their status variables.
@@ -125,6 +129,7 @@ inline constexpr AnalogInputInstance kFunc1{
     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
     0,
     true,
+    1349, true, 10, 36,
 };
 
 inline constexpr AnalogInputInstance kFunc5{
@@ -144,6 +149,7 @@ inline constexpr AnalogInputInstance kFunc5{
     "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa",
     277,
     false,
+    1322, false, 36000, 10,
 };
 
 #undef ANALOG_INPUT_IDS

@@ -103,6 +103,7 @@ void VariableSteps::dateTimeType() { m_obj->setTypeInfo(new CDDType(TYPE_DATE_TI
 void VariableSteps::defaultValue(int value) { type()->putDefaultValue(CDDCommonVariant(value)); }
 void VariableSteps::defaultValue(double value) { type()->putDefaultValue(CDDCommonVariant(value)); }
 void VariableSteps::defaultValue(const char* text) { type()->putDefaultValue(CDDCommonVariant(text)); }
+void VariableSteps::defaultValue(const Number& value) { type()->putDefaultValue(value.value); }
 
 void VariableSteps::passLimit(void (CDDType::*put)(int, const CDDCommonVariant&), const CDDCommonVariant& value)
 {

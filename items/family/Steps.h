@@ -112,6 +112,7 @@ public:
     void defaultValue(int value);
     void defaultValue(double value);
     void defaultValue(const char* text);
+    void defaultValue(const Number& value);
     void limits(Number min, Number max);   // range 0: minimum, then maximum
     void minimum(Number min);
 

@@ -11,6 +11,9 @@
 
 namespace totalizer {
 
+// The default of a lower limit: the lowest double the device description gives, or an integer 0.
+enum class LowLimitDefault { Lowest, IntegerZero };
+
 struct TotalizerInstance {
     int number;                   // 1, 2, 3
     std::int32_t block;           // the block item the commands address
@@ -33,10 +36,18 @@ struct TotalizerInstance {
     // sets it after its items.
     bool tabMAccessFirst;
 
+    // The channel variable's post-edit actions: the copy of the edited channel into the
+    // new-channel variable, then the unit bookkeeping that reads it.
+    std::int32_t channelSync, saveUnits;
+    // The defaults of the two lower limits.
+    LowLimitDefault loLoLimDefault, loLimDefault;
+
     // The item of this instance that is `tot1Item` in the first block: a template member or a command.
     constexpr std::int32_t of(std::int32_t tot1Item) const { return tot1Item + offset; }
     // The late item of this instance that is `tot1Item` in the first block.
     constexpr std::int32_t late(std::int32_t tot1Item) const { return tot1Item + lateOffset; }
+    // The diagnosis twin of the new-channel variable follows it.
+    constexpr std::int32_t channelNewDiagnostic() const { return channelNew + 1; }
 };
 
 inline constexpr TotalizerInstance kFunc2{
@@ -53,6 +64,9 @@ inline constexpr TotalizerInstance kFunc2{
     item::Page_simulation_output_func2, item::Group_simulate_output_func2,
     item::Tab_m_func2, item::Tab_s_func2_tot_batch_info, item::Tab_s_func2_tot_limits,
     false,
+    item::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
+    item::method_save_and_restore_tot1_units,
+    LowLimitDefault::Lowest, LowLimitDefault::Lowest,
 };
 
 inline constexpr TotalizerInstance kFunc3{
@@ -69,6 +83,9 @@ inline constexpr TotalizerInstance kFunc3{
     item::Page_simulation_output_func3, item::Group_simulate_output_func3,
     item::Tab_m_func3, item::Tab_s_func3_tot_batch_info, item::Tab_s_func3_tot_limits,
     true,
+    item::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
+    item::method_save_and_restore_tot2_units,
+    LowLimitDefault::IntegerZero, LowLimitDefault::Lowest,
 };
 
 inline constexpr TotalizerInstance kFunc4{
@@ -85,6 +102,9 @@ inline constexpr TotalizerInstance kFunc4{
     item::Page_simulation_output_func4, item::Group_simulate_output_func4,
     item::Tab_m_func4, item::Tab_s_func4_tot_batch_info, item::Tab_s_func4_tot_limits,
     true,
+    item::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
+    item::method_save_and_restore_tot3_units,
+    LowLimitDefault::Lowest, LowLimitDefault::IntegerZero,
 };
 
 } // namespace totalizer

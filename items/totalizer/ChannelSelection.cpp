@@ -1,0 +1,89 @@
+// The totalizers' channel: the channel variable the block's pages show, the new-channel variable
+// the unit list follows and the upload and download carry, and the diagnosis twin, with the
+// commands of the latter two. Mass flow is offered except on instrument 1; the twin offers it always.
+#include "Steps.h"
+#include "TotalizerInstance.h"
+
+namespace {
+
+using totalizer::TotalizerInstance;
+
+enum class ChannelKind { Channel, NewChannel, Diagnostic };
+
+CDDObject* channel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t,
+                   ChannelKind kind)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal");
+    v.help("The number of the channel that is connected to this function   block. It defines the associated "
+           "transducer block.  |de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie "
+           "bestimmt den zugehörigen Transducer Block.  |fr|Numéro de la voie du matériel associé à ce bloc "
+           "fonctionnel. Il détermine   le bloc transmetteur correspondant.  |it|Il numero del canale collegato "
+           "a questo blocco funzionale.   Il numero del canale determina il blocco trasduttore.  |es|El número "
+           "del canal que esta conectado con este bloque   de funciones. Define el bloque transductor "
+           "correspondiente. ");
+    v.classes({14});
+    v.enumeratedType(2, 0);
+    v.defaultValue(273);
+    v.enumerator(0, "Off  |de|Aus  |fr|fermé  |it|Più distante");
+    if (kind == ChannelKind::Diagnostic || v.value(item::phys_measid) != 1)
+        v.enumerator(277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa");
+    v.enumerator(273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica");
+    if (kind == ChannelKind::Channel)
+        v.postEditActions({t.channelSync, t.saveUnits});
+    v.handling(kind == ChannelKind::Diagnostic ? Read : ReadWrite);
+    return v.done();
+}
+
+CDDObject* channelVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+{
+    return channel(calc, context, obj, t, ChannelKind::Channel);
+}
+
+CDDObject* newChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+{
+    return channel(calc, context, obj, t, ChannelKind::NewChannel);
+}
+
+CDDObject* diagnosticChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+{
+    return channel(calc, context, obj, t, ChannelKind::Diagnostic);
+}
+
+// The channel parameter sits at index 12 of the block.
+CDDObject* readNewChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+{
+    CommandSteps c(calc, context, obj);
+    c.block(t.block);
+    c.index(12);
+    c.read({t.channelNew});
+    return c.done();
+}
+
+CDDObject* writeNewChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+{
+    CommandSteps c(calc, context, obj);
+    c.block(t.block);
+    c.index(12);
+    c.write({t.channelNew});
+    return c.done();
+}
+
+CDDObject* readDiagnosticChannel(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                 const TotalizerInstance& t)
+{
+    CommandSteps c(calc, context, obj);
+    c.block(t.block);
+    c.index(12);
+    c.read({t.channelNewDiagnostic()});
+    return c.done();
+}
+
+} // namespace
+
+TOTALIZER_CALLBACKS(, _TOT_channel, channelVariable)
+TOTALIZER_CALLBACKS(, _TOT_channel_new, newChannel)
+TOTALIZER_CALLBACKS(, _TOT_channel_new_DIAGNOSTIC, diagnosticChannel)
+TOTALIZER_CALLBACKS(read_, _TOT_channel_new, readNewChannel)
+TOTALIZER_CALLBACKS(write_, _TOT_channel_new, writeNewChannel)
+TOTALIZER_CALLBACKS(read_, _TOT_channel_new_DIAGNOSTIC, readDiagnosticChannel)
