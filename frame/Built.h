@@ -27,8 +27,8 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_MENU, 127, 271},     // transducer block menus
     {OBJ_VARIABLE, 434, 594}, // display-matrix placeholders, transducer installation to diameter
                               // variables, physical block header, modes, revisions, identification
-    {OBJ_VARIABLE, 596, 608}, // physical block identification, diagnosis and protection variables;
-                              // the manufacturer list (595) waits for its company names
+    {OBJ_VARIABLE, 595, 608}, // physical block manufacturer, identification, diagnosis and
+                              // protection variables
     {OBJ_MENU, 545, 567},     // physical block pages and identification tabs
     {OBJ_COMMAND, 564, 643},  // physical block commands, part 1
     {OBJ_VARIABLE, 1336, 1417}, // local integers, overflow values and the physical block, part 2
@@ -44,7 +44,25 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_VARIABLE, 1808, 1820}, // shortcut variables
     {OBJ_MENU, 1821, 1822},     // online and offline root menus
     {OBJ_VARIABLE, 1823, 1823}, // the user role
-    {OBJ_MENU, 1824, 1869},     // online service-tool tabs, profile tabs and block pages
+    {OBJ_MENU, 1824, 1997},     // online service-tool tabs, profile tabs, block pages and the online
+                                // pages of the five function blocks
+    {OBJ_VARIABLE, 2124, 2179}, // late physical block variables and the bus parameters
+    {OBJ_COMMAND, 2127, 2144},  // late physical block commands
+    {OBJ_MENU, 1998, 2123},     // online device, matrix and service-tool menus, second half
+    {OBJ_MENU, 2180, 2180},     // the channel module setup menu
+    {OBJ_VARIABLE, 1686, 1687}, // ident-number companions and their read command
+    {OBJ_COMMAND, 1688, 1688},
+    {OBJ_MENU, 1692, 1692},     // the download menu
+    {OBJ_COMMAND, 1720, 1721},  // variant-dependent transducer commands
+    {OBJ_MENU, 1731, 1734},     // certificates and service-and-analysis tabs
+    {OBJ_VARIABLE, 1732, 1732}, // the placeholder for values not available over PROFIBUS
+    {OBJ_VARIABLE, 1737, 1738}, // write-locking companions and their read command
+    {OBJ_COMMAND, 1739, 1739},
+    {OBJ_VARIABLE, 1744, 1745}, // instrument variant and ident-number selector
+    {OBJ_MENU, 1751, 1751},     // PROFIBUS reset dialog
+    {OBJ_MENU, 1755, 1758},     // general diagnosis page, flow tab, tabs without items
+    {OBJ_MENU, 1761, 1761},     // diagnosis page of the second analog input block
+    {OBJ_VARIABLE, 1766, 1767}, // flow measurement mode and overvoltage time
     {OBJ_METHOD, 1, 2180},    // all methods
 };
 

@@ -81,21 +81,6 @@ MenuSteps::MenuSteps(CAttributeCalculation& calc, Context context, CDDObject* ob
 
 void MenuSteps::access(enumDDAccessType access) { m_obj->putAccess(access); }
 
-void MenuSteps::access(enumDDAccessType access, AccessAt at)
-{
-    m_access = access;
-    m_accessAt = at;
-    accessDue(AccessAt::Now);
-}
-
-void MenuSteps::accessDue(AccessAt at)
-{
-    if (m_accessAt != at)
-        return;
-    m_accessAt.reset();
-    m_obj->putAccess(m_access);
-}
-
 void MenuSteps::label(const char* text)
 {
     emptyLabel();
@@ -134,11 +119,7 @@ void MenuSteps::postReadActions(std::initializer_list<std::int32_t> m) { setActi
 void MenuSteps::preWriteActions(std::initializer_list<std::int32_t> m) { setActions(&CDDMenu::setPreWriteActions, m); }
 void MenuSteps::postWriteActions(std::initializer_list<std::int32_t> m) { setActions(&CDDMenu::setPostWriteActions, m); }
 
-void MenuSteps::items()
-{
-    accessDue(AccessAt::BeforeItems);
-    m_obj->setMenuItems(new CDDMenuItemList);
-}
+void MenuSteps::items() { m_obj->setMenuItems(new CDDMenuItemList); }
 
 void MenuSteps::add(CDDMenuItem& entry, Qualification qualification)
 {
@@ -155,6 +136,12 @@ void MenuSteps::entry(std::int32_t id, Qualification qualification)
         return;
     CDDMenuItem entry(*def);
     add(entry, qualification);
+}
+
+void MenuSteps::entries(std::initializer_list<std::int32_t> ids)
+{
+    for (std::int32_t id : ids)
+        entry(id);
 }
 
 void MenuSteps::memberEntry(std::int32_t collection, const char* member, Qualification qualification)
@@ -195,9 +182,36 @@ void MenuSteps::memberEntry(std::int32_t collection, const char* member, Qualifi
 
 CDDObject* MenuSteps::done()
 {
-    accessDue(AccessAt::AfterItems);
     m_obj->putAttributesAvailable(true);
     return m_obj;
+}
+
+TwinMenuSteps::TwinMenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form)
+    : MenuSteps(calc, context, obj), m_form(form)
+{
+    if (m_form.place == AccessFirst)
+        access(m_form.access);
+}
+
+void TwinMenuSteps::items()
+{
+    if (m_form.place == AccessBeforeItems)
+        access(m_form.access);
+    MenuSteps::items();
+}
+
+CDDObject* TwinMenuSteps::done()
+{
+    if (m_form.place == AccessLast)
+        access(m_form.access);
+    return MenuSteps::done();
+}
+
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body)
+{
+    TwinMenuSteps m(calc, context, obj, form);
+    body(m);
+    return m.done();
 }
 
 // ---- methods ----

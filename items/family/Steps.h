@@ -24,7 +24,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <span>
 
 // What all families share: the calculation object, the host's context and the call's keeper.
@@ -40,6 +39,15 @@ public:
     ItemValue memberValue(std::int32_t collection, const char* member)
     {
         return ItemValue(m_calc.readMemberValue(m_keeper, m_context, collection, member));
+    }
+    // Whether the variable equals one of the constants: a fresh fetch per comparison, left to
+    // right, stopping at the first that holds.
+    bool oneOf(std::int32_t id, std::initializer_list<int> constants)
+    {
+        for (int k : constants)
+            if (value(id) == k)
+                return true;
+        return false;
     }
 
 protected:
@@ -218,17 +226,11 @@ private:
 
 enum Qualification { NoQualification = 0, Qualified1 = QUALIFICATION_1, Qualified3 = QUALIFICATION_3 };
 
-// Where a menu sets its access: at once, between its texts and its item list, or after its last
-// entry. A body that an offline menu shares with its online twin leaves the access to each caller.
-enum class AccessAt { Now, BeforeItems, AfterItems };
-
 class MenuSteps : public ItemSteps {
 public:
     MenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
 
     void access(enumDDAccessType access);
-    // The access, set at the given point: with BeforeItems by items(), with AfterItems by done().
-    void access(enumDDAccessType access, AccessAt at);
     void label(const char* text);        // "" then the text
     void emptyLabel();                   // "" alone, or before a chosen text
     void labelText(const char* text);    // the text after emptyLabel(), for a chosen label
@@ -242,6 +244,7 @@ public:
     // The item list, handed to the menu before its first entry.
     void items();
     void entry(std::int32_t id, Qualification qualification = NoQualification);
+    void entries(std::initializer_list<std::int32_t> ids);   // plain entries, in order
     // An entry showing the item a collection's member stands for, with the member's texts.
     void memberEntry(std::int32_t collection, const char* member,
                      Qualification qualification = NoQualification);
@@ -251,12 +254,40 @@ public:
 private:
     void setActions(void (CDDMenu::*set)(CDDDefinitionList*), std::initializer_list<std::int32_t> methods);
     void add(CDDMenuItem& entry, Qualification qualification);
-    void accessDue(AccessAt at);
 
     CDDMenu* m_obj;
-    std::optional<AccessAt> m_accessAt;   // an access still to be set, and where
-    enumDDAccessType m_access = ACCESS_ONLINE;
 };
+
+// Where a menu sets its access: before its label, between its label and its item list, or after
+// its last entry.
+enum AccessPlace { AccessFirst, AccessBeforeItems, AccessLast };
+
+struct MenuForm {
+    enumDDAccessType access;
+    AccessPlace place;
+};
+
+// The access and the place where a menu sets it.
+inline constexpr MenuForm kOfflineFirst{ACCESS_OFFLINE, AccessFirst};
+inline constexpr MenuForm kOfflineLast{ACCESS_OFFLINE, AccessLast};
+inline constexpr MenuForm kOnlineFirst{ACCESS_ONLINE, AccessFirst};
+inline constexpr MenuForm kOnlineBeforeItems{ACCESS_ONLINE, AccessBeforeItems};
+inline constexpr MenuForm kOnlineLast{ACCESS_ONLINE, AccessLast};
+
+// A menu whose label and entries stand once for an offline menu and its online twin: the body
+// writes label and entries, the form sets the access at its place.
+class TwinMenuSteps : public MenuSteps {
+public:
+    TwinMenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form);
+    void items();
+    CDDObject* done();
+
+private:
+    MenuForm m_form;
+};
+using MenuBody = void (*)(TwinMenuSteps&);
+// The whole callback of a menu of the form over its body.
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body);
 
 // ---- methods ----
 

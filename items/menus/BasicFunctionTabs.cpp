@@ -13,52 +13,88 @@ const char* const kTotalizerValue =
 
 // ---- totalizers ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(Context context, CDDObject* obj)
+// The offline tab qualifies the totalizer's set member and the cyclic calculation, the online one
+// neither.
+static void totalizer(TwinMenuSteps& m, Qualification settings)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Totalizer  |de|Summenzähler");
     m.items();
     m.entry(item::func2_TOT_total_value);
     m.entry(item::func2_TOT_channel_new);
     if (m.value(item::func2_TOT_channel_new) != 0)
         m.entry(item::func2_TOT_unit_tot);
-    m.memberEntry(item::profil_par, "std_func2_TOT_set_tot", Qualified1);
+    m.memberEntry(item::profil_par, "std_func2_TOT_set_tot", settings);
     m.memberEntry(item::profil_par, "std_func2_TOT_preset_tot");
     m.memberEntry(item::profil_par, "std_func2_TOT_mode_tot");
-    m.entry(item::phys_cycle_calc_tot, Qualified1);
-    m.access(ACCESS_OFFLINE);
+    m.entry(item::phys_cycle_calc_tot, settings);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(Context context, CDDObject* obj)
+{
+    TwinMenuSteps m(*this, context, obj, kOfflineLast);
+    totalizer(m, Qualified1);
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE(Context context,
+                                                                                           CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    TwinMenuSteps m(*this, context, obj, kOnlineLast);
+    totalizer(m, NoQualification);
+    return m.done();
+}
+
+// Each tab shows its own confirmation of the unit-to-bus parameter.
+static void communication(TwinMenuSteps& m, std::int32_t setUnitToBus)
+{
     m.label("Communication  |de|Kommunikation");
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_VAH0");
     m.memberEntry(item::profil_par, "std_DevMat_V7H0");
     m.memberEntry(item::profil_par, "std_DevMat_V6H0");
     m.entry(item::phys_ident_number, Qualified1);
-    m.entry(item::phys_pa_set_unit_to_bus_offline);
+    m.entry(setUnitToBus);
     m.memberEntry(item::profil_par, "std_DevMat_V7H1");
     m.memberEntry(item::profil_par, "std_DevMat_V7H2");
     m.memberEntry(item::profil_par, "std_DevMat_V7H3");
     m.memberEntry(item::profil_par, "std_DevMat_V7H4");
-    m.access(ACCESS_OFFLINE);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation(Context context, CDDObject* obj)
+{
+    TwinMenuSteps m(*this, context, obj, kOfflineLast);
+    communication(m, item::phys_pa_set_unit_to_bus_offline);
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(Context context,
-                                                                                                 CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation_ONLINE(Context context,
+                                                                                           CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    TwinMenuSteps m(*this, context, obj, kOnlineLast);
+    communication(m, item::phys_pa_set_unit_to_bus_online);
+    return m.done();
+}
+
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(TwinMenuSteps& m)
+{
     m.label(kConfiguration);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_VAH0");
     m.memberEntry(item::profil_par, "std_DevMat_V7H0");
     m.memberEntry(item::profil_par, "std_DevMat_V6H0");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke(Context context,
@@ -89,15 +125,25 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(Context context,
-                                                                                                      CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label(kTotalizerValue);
     m.items();
     m.entry(item::func2_TOT_total_value);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2(Context context,
@@ -118,15 +164,25 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(Context context,
-                                                                                                      CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label(kTotalizerValue);
     m.items();
     m.entry(item::func3_TOT_total_value);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3(Context context,
@@ -147,15 +203,25 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(Context context,
-                                                                                                      CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label(kTotalizerValue);
     m.items();
     m.entry(item::func4_TOT_total_value);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
 }
 
 // ---- PROFIBUS operation mode and information ----
@@ -172,26 +238,34 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(Context context,
-                                                                                               CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Information");
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V7H1");
     m.memberEntry(item::profil_par, "std_DevMat_V7H2");
     m.memberEntry(item::profil_par, "std_DevMat_V7H3");
     m.memberEntry(item::profil_par, "std_DevMat_V7H4");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
 }
 
 // ---- process parameters ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(Context context,
-                                                                                        CDDObject* obj)
+// The offline tab also qualifies the adjustment and its period, the online one does not.
+static void processParameter(TwinMenuSteps& m, Qualification adjustment)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Process parameter  |de|Prozessparameter");
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V3H0");
@@ -199,34 +273,56 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozesspa
     m.memberEntry(item::profil_par, "std_DevMat_V3H3");
     m.entry(item::trans1_empty_pipe_detection);
     m.memberEntry(item::profil_par, "std_trans1_epd_response_time");
-    m.entry(item::trans1_epd_adjustment, Qualified1);
+    m.entry(item::trans1_epd_adjustment, adjustment);
     m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
     m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
     m.entry(item::trans1_oed_full_value, Qualified1);
     m.entry(item::trans1_oed_empty_value, Qualified1);
-    m.entry(item::trans1_epd_periode, Qualified1);
-    m.access(ACCESS_OFFLINE);
+    m.entry(item::trans1_epd_periode, adjustment);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(Context context,
+                                                                                        CDDObject* obj)
+{
+    TwinMenuSteps m(*this, context, obj, kOfflineLast);
+    processParameter(m, Qualified1);
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(
-    Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter_ONLINE(Context context,
+                                                                                               CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    TwinMenuSteps m(*this, context, obj, kOnlineLast);
+    processParameter(m, NoQualification);
+    return m.done();
+}
+
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(TwinMenuSteps& m)
+{
     m.label(kConfiguration);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V3H0");
     m.memberEntry(item::profil_par, "std_DevMat_V3H2");
     m.memberEntry(item::profil_par, "std_DevMat_V3H3");
     m.entry(item::trans1_pressure_shock_surpres);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(Context context,
-                                                                                              CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(TwinMenuSteps& m)
+{
     m.label("EPD  |de|MSÜ");
     m.items();
     m.memberEntry(item::profil_par, "std_trans1_empty_pipe_detection");
@@ -238,8 +334,19 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_p
         m.entry(item::trans1_oed_empty_value, Qualified1);
         m.entry(item::trans1_epd_periode, Qualified1);
     }
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich(Context context,
@@ -252,26 +359,34 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_p
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(
-    Context context, CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Ref.Parameters  |de|Ref.Parameter");
     m.items();
     m.entry(item::trans1_corr_vol_calc_mode);
     m.entry(item::trans1_exp_coeff_lin);
     m.entry(item::trans1_exp_coeff_quad);
     m.entry(item::trans1_ref_temperature);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
 }
 
 // ---- sensor data and supervision ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(Context context,
-                                                                                                 CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label(kConfiguration);
     m.items();
     m.entry(item::trans1_k_factor, Qualified1);
@@ -280,27 +395,45 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
     m.memberEntry(item::profil_par, "std_DevMat_V9H2", Qualified1);
     m.memberEntry(item::profil_par, "std_DevMat_V9H3", Qualified1);
     m.entry(item::trans1_nominal_size, Qualified1);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(Context context,
-                                                                                           CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(TwinMenuSteps& m)
+{
     m.label("Operation  |de|Betrieb");
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V9H5", Qualified1);
     m.memberEntry(item::profil_par, "std_DevMat_V9H6", Qualified1);
     m.memberEntry(item::profil_par, "std_DevMat_V4H6", Qualified1);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(Context context,
-                                                                                        CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(TwinMenuSteps& m)
+{
     m.label(kConfiguration);
     m.items();
     if (m.value(item::phys_measid) == 8) {
@@ -309,6 +442,17 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einst
         m.memberEntry(item::profil_par, "std_Quitt_Stoerungen");
     }
     m.memberEntry(item::profil_par, "std_Service_V0H3", Qualified1);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
 }

@@ -16,10 +16,8 @@ const char* const kMultiplex = "Multiplex  |de|Multiplex  |fr|Multiplex  |it|Mul
 
 // ---- matrix tabs ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_Device_Matrix(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label(kDeviceMatrix);
     m.items();
     m.entry(item::Tab_s_QX_Device_Matrix_v0);
@@ -36,7 +34,16 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, C
     if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
         m.entry(item::Tab_s_QX_Device_Matrix_v9);
     m.entry(item::Tab_s_QX_vA);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, CDDObject* obj)
@@ -60,10 +67,8 @@ CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, C
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_Diagnosis_Matrix(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label(kServiceAnalysis);
     m.items();
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v0);
@@ -73,7 +78,16 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
     m.entry(item::Tab_s_QX_vA);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
@@ -94,10 +108,8 @@ CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_Display_Matrix(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label(kDisplayFunction);
     m.items();
     m.entry(item::Tab_s_QX_v2);
@@ -109,7 +121,16 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix(Context context, 
     m.entry(item::Tab_s_QX_Display_Function_v8);
     m.entry(item::Tab_s_QX_Display_Function_v9);
     m.entry(item::Tab_s_QX_vA);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Matrix);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, CDDObject* obj)
@@ -132,61 +153,87 @@ CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, 
 
 // ---- group tabs V0 to V2 ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_Device_Matrix_v0(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("V0   Measuring values  |de|V0   Messwerte  |fr|V0   Valeurs mesurées  |it|V0   Valori misurati");
     m.items();
     m.entry(item::std_DevMat_V0H0_VH);
     m.entry(item::std_DevMat_V0H1_VH);
     m.entry(item::std_DevMat_V0H2_VH);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v0);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v0);
+}
+
+static void menu_Tab_s_QX_Diagnosis_Matrix_v0(TwinMenuSteps& m)
+{
     m.label("V0   Diagnosis / Alarm  |de|V0   Diagnose / Alarm  |fr|V0   Maintenance / Alarm  "
             "|it|V0   Diagnosi / Allarme");
     m.items();
     m.entry(item::phys_actual_error_code);
     m.entry(item::trans1_alarm_delay);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v0);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v0);
+}
+
+static void menu_Tab_s_QX_Device_Matrix_v1(TwinMenuSteps& m)
+{
     m.label("V1   System units  |de|V1   Systemeinheiten  |fr|V1   Choix unités  |it|V1   Unità sistema");
     m.items();
     m.entry(item::trans1_unit_massflow);
     m.memberEntry(item::profil_par, "std_DevMat_V1H1_VH");
     m.entry(item::trans1_unit_density);
     m.entry(item::trans1_nominal_size_units);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v1);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v1);
+}
+
+static void menu_Tab_s_QX_v2(TwinMenuSteps& m)
+{
     m.label("V2   User interface  |de|V2   Anzeige  |fr|V2   Interface utilisé  |it|V2   Interfaccia utente");
     m.items();
     m.entry(item::std_DevMat_V2H0);
     m.entry(item::std_DevMat_V2H1);
     m.entry(item::trans1_status_access, Qualified1);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_v2);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_v2);
 }
 
 // ---- group tabs V3 to V5 ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_Device_Matrix_v3(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
                     ? "V3   Low flow cutoff parameter  |de|V3   Schleichmengen-Parameter  "
@@ -196,25 +243,39 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3(Context context
     m.entry(item::trans1_assign_low_flow_cutoff);
     m.entry(item::trans1_on_value_low_flow_cutoff);
     m.entry(item::trans1_off_value_low_flow_cutoff);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v3);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v3);
+}
+
+static void menu_Tab_s_QX_Display_Function_v3(TwinMenuSteps& m)
+{
     m.label("Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni display");
     m.items();
     m.entry(item::phys_language);
     m.entry(item::phys_display_damping);
     m.entry(item::phys_display_contrast);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v3);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v3);
+}
+
+static void menu_Tab_s_QX_Device_Matrix_v4(TwinMenuSteps& m)
+{
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
                     ? "V4   EPD Parameter  |de|V4   MSÜ Parameter  |fr|V4   Paramètres DPP  "
@@ -228,37 +289,58 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4(Context context
     m.entry(item::trans1_epd_response_time);
     m.entry(item::trans1_epd_periode);
     m.entry(item::trans1_epd_electrode);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v4);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v4);
+}
+
+static void menu_Tab_s_QX_Diagnosis_Matrix_v4(TwinMenuSteps& m)
+{
     m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione");
     m.items();
     m.entry(item::trans1_simulation_measurand);
     m.entry(item::trans1_value_simulation_measurand);
     m.entry(item::trans1_simu_fail_safemode);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v4);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v4);
+}
+
+static void menu_Tab_s_QX_Display_Function_v4(TwinMenuSteps& m)
+{
     m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
     m.items();
     m.entry(item::phys_hmi_assign_line);
     m.entry(item::phys_hmi_100pc_value);
     m.entry(item::phys_hmi_format);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v4);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v4);
+}
+
+static void menu_Tab_s_QX_Device_Matrix_v5(TwinMenuSteps& m)
+{
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
                     ? "ECC Parameter  |de|ECC Parameter  |fr|Paramètres ECC  |it|Parametri ECC"
@@ -269,27 +351,41 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5(Context context
     m.entry(item::trans1_ecc_recovery_time);
     m.entry(item::trans1_ecc_cleaning_cycle);
     m.entry(item::trans1_ecc_polarity);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v5);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v5);
+}
+
+static void menu_Tab_s_QX_Display_Function_v5(TwinMenuSteps& m)
+{
     m.label(kMultiplex);
     m.items();
     m.entry(item::phys_hmi_mult_assign_line);
     m.entry(item::phys_hmi_mult_100pc_value);
     m.entry(item::phys_hmi_mult_format);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v5);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v5);
 }
 
 // ---- group tabs V6 to V9 ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_Device_Matrix_v6(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("V6   PROFIBUS-DP/PA  |de|V6   PROFIBUS-DP/PA  |fr|V6   PROFIBUS-DP/PA  |it|V6   PROFIBUS-DP/PA");
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V6H0_VH");
@@ -300,13 +396,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6(Context context
     m.entry(item::std_DevMat_V6H5);
     m.entry(item::std_DevMat_V6H6);
     m.entry(item::std_DevMat_V6H7);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v6);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v6);
+}
+
+static void menu_Tab_s_QX_Diagnosis_Matrix_v6(TwinMenuSteps& m)
+{
     m.label("Sensor Info  |de|Aufnehmer Info  |fr|Information capteur  |it|Informazione sensore");
     m.items();
     m.entry(item::phys_serial_num);
@@ -315,13 +418,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6(Context cont
     m.entry(item::phys_hw_ident_sensor);
     m.entry(item::phys_prod_num_sensor);
     m.entry(item::phys_sw_rev_s_dat);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v6);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v6);
+}
+
+static void menu_Tab_s_QX_Display_Function_v6(TwinMenuSteps& m)
+{
     m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
     m.items();
     if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 4) {
@@ -332,13 +442,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6(Context cont
         m.entry(item::phys_hmi_format_add);
         m.entry(item::phys_hmi_display_mode_add);
     }
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v6);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v6);
+}
+
+static void menu_Tab_s_QX_Device_Matrix_v7(TwinMenuSteps& m)
+{
     m.label("V7   PROFIBUS Info  |de|V7   PROFIBUS Info  |fr|V7   Infos PROFIBUS  |it|V7   Info PROFIBUS");
     m.items();
     m.entry(item::phys_bus_address);
@@ -346,13 +463,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7(Context context
     m.entry(item::trans1_actual_baudrate);
     m.entry(item::trans1_device_id);
     m.entry(item::trans1_check_configuration);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v7);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v7);
+}
+
+static void menu_Tab_s_QX_Diagnosis_Matrix_v7(TwinMenuSteps& m)
+{
     m.label("Amplifier Info  |de|Verstärker Info  |fr|Information amplificateur  |it|Amplificatore Info");
     m.items();
     m.entry(item::phys_hw_rev_amp);
@@ -361,26 +485,40 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7(Context cont
     m.entry(item::phys_sw_ident_amp);
     m.entry(item::phys_prod_num_amp);
     m.entry(item::phys_sw_rev_t_dat);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v7);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v7);
+}
+
+static void menu_Tab_s_QX_Display_Function_v7(TwinMenuSteps& m)
+{
     m.label(kMultiplex);
     m.items();
     m.entry(item::phys_hmi_mult_assign_line_add);
     m.entry(item::phys_hmi_mult_100pc_value_add);
     m.entry(item::phys_hmi_mult_format_add);
     m.entry(item::phys_hmi_mult_display_mode_add);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v7);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v7);
+}
+
+static void menu_Tab_s_QX_Device_Matrix_v8(TwinMenuSteps& m)
+{
     m.label("V8   System parameter  |de|V8   Systemparameter  |fr|V8   Paramètres système  "
             "|it|V8   Parametri sistema");
     m.items();
@@ -389,13 +527,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8(Context context
     m.entry(item::trans1_integration_time);
     m.entry(item::trans1_positive_zero_return);
     m.entry(item::std_DevMat_V8H5);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v8);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v8);
+}
+
+static void menu_Tab_s_QX_Diagnosis_Matrix_v8(TwinMenuSteps& m)
+{
     m.label("Info-Input-Output-Modul  |de|I/O Modul Info  |fr|Inforamtion Module E/S  |it|I/O Module Info");
     m.items();
     m.entry(item::phys_io_type);
@@ -404,26 +549,40 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8(Context cont
     m.entry(item::phys_sw_rev_io);
     m.entry(item::phys_sw_ident_io);
     m.entry(item::phys_prod_num_io);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v8);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v8);
+}
+
+static void menu_Tab_s_QX_Display_Function_v8(TwinMenuSteps& m)
+{
     m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
     m.items();
     m.entry(item::phys_hmi_assign_line_info);
     m.entry(item::phys_hmi_100pc_value_info);
     m.entry(item::phys_hmi_format_info);
     m.entry(item::phys_hmi_display_mode_info);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v8);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v8);
+}
+
+static void menu_Tab_s_QX_Device_Matrix_v9(TwinMenuSteps& m)
+{
     m.label("V9   Sensor data  |de|V9   Aufnehmer-Daten  |fr|V9   Paramètres capteur  |it|V9   Dati sensore");
     m.items();
     m.entry(item::trans1_k_factor_positive);
@@ -433,50 +592,78 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9(Context context
     m.entry(item::trans1_actual_diameter);
     m.entry(item::trans1_measuring_periode);
     m.entry(item::trans1_shot_time);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Device_Matrix_v9);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Device_Matrix_v9);
+}
+
+static void menu_Tab_s_QX_Display_Function_v9(TwinMenuSteps& m)
+{
     m.label(kMultiplex);
     m.items();
     m.entry(item::phys_hmi_mult_assign_line_info);
     m.entry(item::phys_hmi_mult_100pc_value_info);
     m.entry(item::phys_hmi_mult_format_info);
     m.entry(item::phys_hmi_mult_display_mode_info);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Display_Function_v9);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Display_Function_v9);
+}
+
+static void menu_Tab_s_QX_Diagnosis_Matrix_v9(TwinMenuSteps& m)
+{
+    m.label("V9   Service&Analyse  |de|V9   Service&Analyse  |fr|V9   Service&analyse  |it|V9   Servizio&analisi");
+    m.items();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("V9   Service&Analyse  |de|V9   Service&Analyse  |fr|V9   Service&analyse  |it|V9   Servizio&analisi");
-    m.items();
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Diagnosis_Matrix_v9);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Diagnosis_Matrix_v9);
 }
 
 // ---- group tab VA and the sensor matrix ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_vA(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.emptyLabel();
     m.labelText(m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2
                     ? "VA   Measuring point  |de|VA   Messpunkt  |fr|VA   Point mesure  |it|VA   Punto misura"
                     : "VA   Measuring point  |de|VA   Messstelle");
     m.items();
     m.entry(item::phys_measid);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_vA);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_vA);
+}
+
+static void menu_Tab_s_QX_Sensor_Matrix(TwinMenuSteps& m)
+{
     m.label("Sensor data  |de|Aufnehm.-Daten");
     m.items();
     m.entry(item::Tab_s_QX_v2);
@@ -485,41 +672,78 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix(Context context, C
     m.entry(item::Tab_s_QX_Sensor_Function_v5);
     m.entry(item::Tab_s_QX_Sensor_Function_v6);
     m.entry(item::Tab_s_QX_vA);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Matrix);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Matrix);
+}
+
+static void menu_Tab_s_QX_Sensor_Function_v3(TwinMenuSteps& m)
+{
+    m.label("V3   Sensor data  |de|V3   Aufnehmer-Daten");
+    m.items();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("V3   Sensor data  |de|V3   Aufnehmer-Daten");
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v3);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v3);
+}
+
+static void menu_Tab_s_QX_Sensor_Function_v4(TwinMenuSteps& m)
+{
+    m.label("V4   Systen flow coef  |de|V4   Durchfluss-Koef.");
     m.items();
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("V4   Systen flow coef  |de|V4   Durchfluss-Koef.");
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v4);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v4);
+}
+
+static void menu_Tab_s_QX_Sensor_Function_v5(TwinMenuSteps& m)
+{
+    m.label("V5   Density coef  |de|V5   Durchfluss-Koeff.");
     m.items();
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("V5   Density coef  |de|V5   Durchfluss-Koeff.");
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v5);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v5);
+}
+
+static void menu_Tab_s_QX_Sensor_Function_v6(TwinMenuSteps& m)
+{
+    m.label("V6   additional coef  |de|V6   Zusatz-Koeff.");
     m.items();
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("V6   additional coef  |de|V6   Zusatz-Koeff.");
-    m.items();
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Sensor_Function_v6);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Sensor_Function_v6);
 }

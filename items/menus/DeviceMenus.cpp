@@ -39,16 +39,23 @@ CDDObject* CAttributeCalculation::calc___menu_Observe(Context context, CDDObject
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist(Context context, CDDObject* obj)
+static void menu_Menu_Main_Specialist(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label(kMainMenu);
     m.items();
     m.entry(item::Menu_File);
     m.entry(item::Menu_S_Device);
     m.entry(item::Menu_S_View);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Main_Specialist);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Main_Specialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Maintenance(Context context, CDDObject* obj)
@@ -63,20 +70,25 @@ CDDObject* CAttributeCalculation::calc_Menu_Main_Maintenance(Context context, CD
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number(Context context, CDDObject* obj)
+static void menu_OnlineDialog_phys_ident_number(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Selection GSD  |de|Selection GSD");
     m.items();
     m.entry(item::phys_ident_number);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_S_Device(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineDialog_phys_ident_number);
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineDialog_phys_ident_number);
+}
+
+static void menu_Menu_S_Device(TwinMenuSteps& m)
+{
     m.label(kDevice);
     m.items();
     m.entry(item::std_NodeAddress);
@@ -90,26 +102,40 @@ CDDObject* CAttributeCalculation::calc_Menu_S_Device(Context context, CDDObject*
     m.entry(item::OnlineDialog_MSUE_Abgleich);
     m.entry(item::OnlineDialog_access_code);
     m.entry(item::meth_set_unit_to_bus);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_M_Device(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Menu_S_Device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_S_Device);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_Device_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_Device);
+}
+
+static void menu_Menu_M_Device(TwinMenuSteps& m)
+{
     m.label(kDevice);
     m.items();
     m.entry(item::std_LoadinDevice);
     m.entry(item::std_LoadinPC);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_Device(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_M_Device);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_Device_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_M_Device);
 }
 
 // ---- empty-pipe-detection adjustment ----
 
-CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich(Context context, CDDObject* obj)
+static void menu_OnlineDialog_MSUE_Abgleich(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("EPD Adjustment  |de|MSÜ Abgleich");
     m.items();
     m.memberEntry(item::profil_par, "std_trans1_epd_adjustment");
@@ -124,13 +150,20 @@ CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich(Context contex
             m.entry(item::trans1_epd_periode);
         }
     }
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Page_MSUE_Service(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineDialog_MSUE_Abgleich);
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineDialog_MSUE_Abgleich);
+}
+
+static void menu_Page_MSUE_Service(TwinMenuSteps& m)
+{
     m.label("EPD Adjustment 2  |de|MSÜ Abgleich 2");
     m.items();
     m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
@@ -138,13 +171,20 @@ CDDObject* CAttributeCalculation::calc_Page_MSUE_Service(Context context, CDDObj
     m.entry(item::trans1_oed_full_value, Qualified1);
     m.entry(item::trans1_oed_empty_value, Qualified1);
     m.entry(item::trans1_epd_periode);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_S_View(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Page_MSUE_Service(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Page_MSUE_Service);
+}
+
+CDDObject* CAttributeCalculation::calc_Page_MSUE_Service_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Page_MSUE_Service);
+}
+
+static void menu_Menu_S_View(TwinMenuSteps& m)
+{
     m.label(kView);
     m.items();
     m.entry(item::OnlineWindow_display);
@@ -153,13 +193,20 @@ CDDObject* CAttributeCalculation::calc_Menu_S_View(Context context, CDDObject* o
     m.entry(item::std_Funktionsleiste);
     m.entry(item::std_Statuszeile);
     m.entry(item::std_Update);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_M_View(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Menu_S_View(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_S_View);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_View_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_View);
+}
+
+static void menu_Menu_M_View(TwinMenuSteps& m)
+{
     m.label(kView);
     m.items();
     m.entry(item::OnlineWindow_display);
@@ -169,13 +216,20 @@ CDDObject* CAttributeCalculation::calc_Menu_M_View(Context context, CDDObject* o
     m.entry(item::std_Funktionsleiste);
     m.entry(item::std_Statuszeile);
     m.entry(item::std_Update);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Menu_M_View(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_M_View);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_View_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_M_View);
+}
+
+static void menu_Menu_S_Alarm(TwinMenuSteps& m)
+{
     m.label(kAlarmStates);
     m.items();
     m.entry(item::OnlineWindow_S_alarm_func1);
@@ -185,13 +239,20 @@ CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* 
         m.entry(item::OnlineWindow_S_alarm_func4);
         m.entry(item::OnlineWindow_S_alarm_func5);
     }
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOnlineFirst, menu_Menu_S_Alarm);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_Alarm_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_Alarm);
+}
+
+static void menu_Menu_M_Alarm(TwinMenuSteps& m)
+{
     m.label(kAlarmStates);
     m.items();
     m.entry(item::OnlineWindow_M_alarm_func1);
@@ -201,15 +262,22 @@ CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* 
         m.entry(item::OnlineWindow_M_alarm_func4);
         m.entry(item::OnlineWindow_M_alarm_func5);
     }
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_M_Alarm);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_M_Alarm_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_M_Alarm);
 }
 
 // ---- value displays ----
 
-CDDObject* CAttributeCalculation::calc_OnlineWindow_display(Context context, CDDObject* obj)
+static void menu_OnlineWindow_display(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  "
             "|it|Visualizza valori di misura/processo  |es|Visualizar valores medidos");
     m.items();
@@ -222,57 +290,92 @@ CDDObject* CAttributeCalculation::calc_OnlineWindow_display(Context context, CDD
         m.entry(item::Page_display_func4);
         m.entry(item::Page_display_func5);
     }
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineWindow_display(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineWindow_display);
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineWindow_display_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineWindow_display);
+}
+
+static void menu_Val_volume_flow_display(TwinMenuSteps& m)
+{
+    m.label(kVolumeFlow);
+    m.items();
+    m.entry(item::trans1_volume_flow_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_volume_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kVolumeFlow);
-    m.items();
-    m.entry(item::trans1_volume_flow_value);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_volume_flow_display);
 }
 
-CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_volume_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_volume_flow_display);
+}
+
+static void menu_Val_calc_mass_flow_display(TwinMenuSteps& m)
+{
     m.label(kCalcMassFlow);
     m.items();
     if (m.value(item::phys_measid) == 2)
         m.entry(item::trans1_calc_mass_flow);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Val_mass_flow_display(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_calc_mass_flow_display);
+}
+
+CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_calc_mass_flow_display);
+}
+
+static void menu_Val_mass_flow_display(TwinMenuSteps& m)
+{
     m.label("Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa");
     m.items();
     if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
         m.entry(item::trans1_mass_flow_value);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_mass_flow_display);
+}
+
+CDDObject* CAttributeCalculation::calc_Val_mass_flow_display_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_mass_flow_display);
+}
+
+static void menu_BarVal_volume_flow_display(TwinMenuSteps& m)
+{
     m.label(kVolumeFlow);
     m.items();
     m.entry(item::trans1_volume_flow_value);
     m.entry(item::func1_AI_pv_lower_range_value, Qualified1);
     m.entry(item::func1_AI_pv_upper_range_value, Qualified1);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_BarVal_volume_flow_display);
+}
+
+CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_BarVal_volume_flow_display);
+}
+
+static void menu_BarVal_mass_flow_display(TwinMenuSteps& m)
+{
     m.label(kCalcMassFlow);
     m.items();
     m.entry(item::trans1_calc_mass_flow);
@@ -280,36 +383,57 @@ CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display(Context context,
         m.entry(item::func5_AI_pv_lower_range_value, Qualified1);
         m.entry(item::func5_AI_pv_upper_range_value, Qualified1);
     }
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Page_display_ao(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_BarVal_mass_flow_display);
+}
+
+CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_BarVal_mass_flow_display);
+}
+
+static void menu_Page_display_ao(TwinMenuSteps& m)
+{
     m.label(kAoDisplay);
     m.items();
     m.entry(item::trans1_out_value);
     m.entry(item::Group_display_ao);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_display_ao(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Page_display_ao);
+}
+
+CDDObject* CAttributeCalculation::calc_Page_display_ao_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Page_display_ao);
+}
+
+static void menu_Group_display_ao(TwinMenuSteps& m)
+{
+    m.label(kAoDisplay);
+    m.items();
+    m.entry(item::trans1_out_value_status_limit);
 }
 
 CDDObject* CAttributeCalculation::calc_Group_display_ao(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kAoDisplay);
-    m.items();
-    m.entry(item::trans1_out_value_status_limit);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Group_display_ao);
+}
+
+CDDObject* CAttributeCalculation::calc_Group_display_ao_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Group_display_ao);
 }
 
 // ---- diagnosis, simulation and resets ----
 
-CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis(Context context, CDDObject* obj)
+static void menu_OnlineWindow_diagnosis(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
     m.label("Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  "
             "|es|Estado del aparato");
     m.items();
@@ -323,18 +447,19 @@ CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis(Context context, C
         m.entry(item::Page_diagnosis_func4);
         m.entry(item::Page_diagnosis_func5);
     }
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Menu_S_simulation(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, menu_OnlineWindow_diagnosis);
 }
 
-void twin::Menu_S_simulation(MenuSteps& m)
+CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineWindow_diagnosis);
+}
+
+void twin::Menu_S_simulation(TwinMenuSteps& m)
 {
     m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación");
     m.items();
@@ -348,10 +473,18 @@ void twin::Menu_S_simulation(MenuSteps& m)
     }
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Menu_S_simulation);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_simulation_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::Menu_S_simulation);
+}
+
+static void menu_Menu_S_reset_func(TwinMenuSteps& m)
+{
     m.label("Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  "
             "|es|Reset totalizador");
     m.items();
@@ -360,86 +493,144 @@ CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObj
         m.entry(item::OnlineDialog_reset_func3);
         m.entry(item::OnlineDialog_reset_func4);
     }
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineFirst, menu_Menu_S_reset_func);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_S_reset_func_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_S_reset_func);
 }
 
 // ---- access code and debug code ----
 
-CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code(Context context, CDDObject* obj)
+static void menu_OnlineDialog_access_code(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label(kAccessCode);
     m.items();
     m.entry(item::Page_access_code);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Page_access_code(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_OnlineDialog_access_code);
+}
+
+CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, menu_OnlineDialog_access_code);
+}
+
+static void menu_Page_access_code(TwinMenuSteps& m)
+{
     m.label(kAccessCode);
     m.items();
     m.entry(item::trans1_status_access, Qualified1);
     m.entry(item::Group_access_code);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Group_access_code(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Page_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Page_access_code);
+}
+
+CDDObject* CAttributeCalculation::calc_Page_access_code_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Page_access_code);
+}
+
+static void menu_Group_access_code(TwinMenuSteps& m)
+{
     m.label(kAccessCode);
     m.items();
     m.entry(item::local_access_code);
     m.entry(item::local_define_private_code);
     m.entry(item::enter_access_code);
     m.entry(item::enter_private_code);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_debug_code(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Group_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Group_access_code);
+}
+
+CDDObject* CAttributeCalculation::calc_Group_access_code_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Group_access_code);
+}
+
+static void menu_debug_code(TwinMenuSteps& m)
+{
     m.label("debug codeeingabe");
     m.items();
     m.entry(item::trans1_access_code);
     m.entry(item::trans1_define_private_code);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_Procedures(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_debug_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_debug_code);
+}
+
+CDDObject* CAttributeCalculation::calc_debug_code_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_debug_code);
+}
+
+static void menu_Menu_Procedures(TwinMenuSteps& m)
+{
     m.label("Calibrating procedures  |de|Abgleichprozeduren  |fr|Procédures de calibrage  "
             "|it|Procedure di calibratura");
     m.items();
     m.entry(item::meth_set_unit_to_bus);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Procedures(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Procedures);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Procedures_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Procedures);
+}
+
+static void menu_OnlineDialog_system_reset(TwinMenuSteps& m)
+{
+    m.label(kSystemReset);
+    m.items();
+    m.entry(item::Page_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    m.label(kSystemReset);
-    m.items();
-    m.entry(item::Page_system_reset);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, menu_OnlineDialog_system_reset);
 }
 
-CDDObject* CAttributeCalculation::calc_Page_system_reset(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
+    return twinMenu(*this, context, obj, kOnlineLast, menu_OnlineDialog_system_reset);
+}
+
+static void menu_Page_system_reset(TwinMenuSteps& m)
+{
     m.label(kSystemReset);
     m.items();
     m.entry(item::trans1_system_reset);
     m.entry(item::phys_factory_reset);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Page_system_reset(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineFirst, menu_Page_system_reset);
+}
+
+CDDObject* CAttributeCalculation::calc_Page_system_reset_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, menu_Page_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_qx_simulation(Context context, CDDObject* obj)
@@ -454,21 +645,26 @@ CDDObject* CAttributeCalculation::calc_OnlineDialog_qx_simulation(Context contex
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_Debuggen(Context context, CDDObject* obj)
+static void menu_Menu_Debuggen(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Debuggen");
     m.items();
     m.entry(item::Menu_Debuggen1);
     m.entry(item::Menu_Debuggen2);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Menu_Debuggen1(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Debuggen);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Debuggen);
+}
+
+static void menu_Menu_Debuggen1(TwinMenuSteps& m)
+{
     m.label("Debuggen1");
     m.items();
     m.entry(item::local_int1);
@@ -487,47 +683,75 @@ CDDObject* CAttributeCalculation::calc_Menu_Debuggen1(Context context, CDDObject
     m.entry(item::local_int14);
     m.entry(item::local_int15);
     m.entry(item::local_int16);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen1(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Debuggen1);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen1_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Debuggen1);
+}
+
+static void menu_Menu_Debuggen2(TwinMenuSteps& m)
+{
+    m.label("Debuggen2");
+    m.items();
+    m.entry(item::phys_ident_number);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen2(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Debuggen2");
-    m.items();
-    m.entry(item::phys_ident_number);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Menu_Debuggen2);
+}
+
+CDDObject* CAttributeCalculation::calc_Menu_Debuggen2_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Menu_Debuggen2);
 }
 
 // ---- tab tables and top tabs ----
 
-CDDObject* CAttributeCalculation::calc_Table_Main_Specialist(Context context, CDDObject* obj)
+static void menu_Table_Main_Specialist(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.labelFromValue(item::phys_device_id);
     m.items();
     m.entry(item::Tab_s_QX_Std_Matrix);
     m.entry(item::Tab_s_PA_Profil);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Table_Main_Specialist(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Table_Main_Specialist);
+}
+
+CDDObject* CAttributeCalculation::calc_Table_Main_Specialist_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Table_Main_Specialist);
+}
+
+static void menu_Table_Main_Maintenance(TwinMenuSteps& m)
+{
     m.labelFromValue(item::phys_device_id);
     m.items();
     m.entry(item::Tab_m_QX_Std_Matrix);
     m.entry(item::Tab_m_PA_Profil);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Table_Main_Maintenance);
+}
+
+CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Table_Main_Maintenance);
+}
+
+static void menu_Tab_s_QX_Std_Opalcast(TwinMenuSteps& m)
+{
     m.label("Opalcast  |de|Opalcast");
     m.items();
     m.entry(item::Tab_s_QX_Device_Matrix);
@@ -535,7 +759,16 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast(Context context, CD
     m.entry(item::Tab_s_QX_Diagnosis_Matrix);
     if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
         m.entry(item::Tab_s_QX_Sensor_Matrix);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_Std_Opalcast);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Std_Opalcast);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Matrix(Context context, CDDObject* obj)
@@ -558,6 +791,29 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Matrix(Context context, CDDO
     m.entry(item::Tab_s_QX_WK_Conf_Sensor_Version);
     m.entry(item::Tab_s_QX_WK_Conf_Amp_Version);
     m.entry(item::Tab_s_Service_Analysis_OFFLINE);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Matrix_ONLINE(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label(kStandardView);
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Measured_var_Sys_units_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Control_Betrieb_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Display_Control_Anzeige_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Kommunikation_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_System_parameter_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Supervision_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Simulat_System_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Sensor_Version_ONLINE);
+    m.entry(item::Tab_s_QX_WK_Conf_Amp_Version_ONLINE);
+    m.entry(item::Tab_s_Service_Analysis);
+    m.access(ACCESS_ONLINE);
     return m.done();
 }
 
@@ -622,13 +878,10 @@ CDDObject* CAttributeCalculation::calc_Tab_m_input(Context context, CDDObject* o
 
 CDDObject* CAttributeCalculation::calc_Tab_s_output(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_output(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_output);
 }
 
-void twin::Tab_s_output(MenuSteps& m)
+void twin::Tab_s_output(TwinMenuSteps& m)
 {
     m.label(kOutput);
     m.items();
@@ -653,10 +906,8 @@ CDDObject* CAttributeCalculation::calc_Tab_m_output(Context context, CDDObject* 
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObject* obj)
+static void menu_Tab_s_interface(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
             "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
     m.items();
@@ -667,5 +918,14 @@ CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObjec
     m.entry(item::Tab_s_QX_Display_Function_v7);
     m.entry(item::Tab_s_QX_Display_Function_v8);
     m.entry(item::Tab_s_QX_Display_Function_v9);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_interface);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_interface_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_interface);
 }

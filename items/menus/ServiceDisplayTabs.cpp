@@ -3,23 +3,30 @@
 // All menus are offline; two choose some entries by the device variant (phys_measid).
 #include "Steps.h"
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Arbitrary Units  |de|Freie Einheit");
     m.items();
     if (m.value(item::phys_measid) == 2) {
         m.memberEntry(item::profil_par, "std_Text_Vol_Einh");
         m.memberEntry(item::profil_par, "std_Faktor_Vol_Einh");
     }
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Control_Betrieb(TwinMenuSteps& m)
+{
     m.label("Operation  |de|Betrieb");
     m.items();
     m.entry(item::phys_sw_rev_amp, Qualified3);
@@ -29,13 +36,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb(
     m.entry(item::local_define_private_code);
     m.memberEntry(item::profil_par, "std_DevMat_V2H2", Qualified1);
     m.entry(item::phys_access_code_counter);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Control_Betrieb);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Control_Betrieb);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(TwinMenuSteps& m)
+{
     m.label("Basic config  |de|Grundeinstellungen");
     m.items();
     m.memberEntry(item::profil_par, "std_Disp_V3H0");
@@ -48,7 +62,18 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundein
         m.memberEntry(item::profil_par, "std_Disp_V3H1");
         m.memberEntry(item::profil_par, "std_Disp_contrast");
     }
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung(Context context, CDDObject* obj)
@@ -71,95 +96,155 @@ CDDObject* CAttributeCalculation::calc_Verweis3(Context context, CDDObject* obj)
     return v.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige(Context context, CDDObject* obj)
+// The offline tab qualifies the display damping, the online one does not.
+static void userInterface(TwinMenuSteps& m, Qualification damping)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("User interface  |de|Anzeige");
     m.items();
     m.memberEntry(item::profil_par, "std_trans_hmi_assign_line");
     m.memberEntry(item::profil_par, "std_Zuordnung_Zeile2");
     m.memberEntry(item::profil_par, "std_Disp_V4H2");
     m.memberEntry(item::profil_par, "std_Disp_V4H1");
-    m.memberEntry(item::profil_par, "std_Disp_V3H1", Qualified1);
+    m.memberEntry(item::profil_par, "std_Disp_V3H1", damping);
     m.entry(item::Verweis3);
     m.memberEntry(item::profil_par, "std_Disp_contrast");
     m.entry(item::phys_hmi_lcd_backlight);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige(Context context, CDDObject* obj)
+{
+    TwinMenuSteps m(*this, context, obj, kOfflineFirst);
+    userInterface(m, Qualified1);
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    TwinMenuSteps m(*this, context, obj, kOnlineLast);
+    userInterface(m, NoQualification);
+    return m.done();
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(TwinMenuSteps& m)
+{
     m.label("Configuration  |de|Einstellungen");
     m.items();
     m.memberEntry(item::profil_par, "std_Disp_V4H0");
     m.memberEntry(item::profil_par, "std_Disp_V4H1");
     m.memberEntry(item::profil_par, "std_Disp_V4H2");
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(TwinMenuSteps& m)
+{
     m.label("Multiplex");
     m.items();
     m.memberEntry(item::profil_par, "std_Disp_V5H0");
     m.memberEntry(item::profil_par, "std_Disp_V5H1");
     m.memberEntry(item::profil_par, "std_Disp_V5H2");
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(TwinMenuSteps& m)
+{
     m.label("Configuration  |de|Einstellungen");
     m.items();
     m.memberEntry(item::profil_par, "std_Disp_V6H0");
     m.memberEntry(item::profil_par, "std_Disp_V6H1");
     m.memberEntry(item::profil_par, "std_Disp_V6H2");
     m.memberEntry(item::profil_par, "std_Disp_V6H3");
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(TwinMenuSteps& m)
+{
     m.label("Multiplex");
     m.items();
     m.memberEntry(item::profil_par, "std_Disp_V7H0");
     m.memberEntry(item::profil_par, "std_Disp_V7H1");
     m.memberEntry(item::profil_par, "std_Disp_V7H2");
     m.memberEntry(item::profil_par, "std_Disp_V7H3");
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(TwinMenuSteps& m)
+{
     m.label("Configuration  |de|Einstellungen");
     m.items();
     m.memberEntry(item::profil_par, "std_Disp_V8H0");
     m.memberEntry(item::profil_par, "std_Disp_V8H1");
     m.memberEntry(item::profil_par, "std_Disp_V8H2");
     m.memberEntry(item::profil_par, "std_Disp_V8H3");
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(TwinMenuSteps& m)
+{
     m.label("Multiplex");
     m.items();
     m.memberEntry(item::profil_par, "std_Disp_V9H0");
     m.memberEntry(item::profil_par, "std_Disp_V9H1");
     m.memberEntry(item::profil_par, "std_Disp_V9H2");
     m.memberEntry(item::profil_par, "std_Disp_V9H3");
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
 }

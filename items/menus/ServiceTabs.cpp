@@ -4,40 +4,61 @@
 // variant (phys_measid), the ident number or the access status.
 #include "TwinBodies.h"
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_WK_TraceDesk(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("TraceDesk  |de|TraceDesk");
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Measured_var);
     m.entry(item::Tab_s_QX_WK_Conf_Display);
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function);
     m.entry(item::Tab_s_QX_WK_Conf_Supervision);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_TraceDesk);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_TraceDesk);
+}
+
+static void menu_Tab_s_QX_WK_Conf(TwinMenuSteps& m)
+{
     m.label("Configuration  |de|Konfiguration");
     m.items();
     m.entry(item::Tab_s_QX_WK_Conf_Measured_var);
     m.entry(item::Tab_s_QX_WK_Conf_Display);
     m.entry(item::Tab_s_QX_WK_Conf_Basic_function);
     m.entry(item::Tab_s_QX_WK_Conf_Supervision);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf);
+}
+
+static void menu_Tab_s_QX_WK_Process_values(TwinMenuSteps& m)
+{
+    m.label("Process values  |de|Prozesswerte");
+    m.items();
+    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Process values  |de|Prozesswerte");
-    m.items();
-    m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Process_values);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Process_values);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var(Context context, CDDObject* obj)
@@ -79,13 +100,12 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function(Context c
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    TwinMenuSteps m(*this, context, obj, kOfflineFirst);
     twin::Tab_s_QX_WK_Conf_Supervision(m, Qualified1);
     return m.done();
 }
 
-void twin::Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay)
+void twin::Tab_s_QX_WK_Conf_Supervision(TwinMenuSteps& m, Qualification alarmDelay)
 {
     m.label(twinLabel::kSupervision);
     m.items();
@@ -100,14 +120,22 @@ void twin::Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay)
     }
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_WK_Process_values_Measured_variables(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Measurands  |de|Messgrössen");
     m.items();
     m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Process_values_Measured_variables);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Process_values_Measured_variables);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units(Context context, CDDObject* obj)
@@ -275,10 +303,8 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Measuring values  |de|Messwerte");
     m.items();
     if (m.value(item::phys_measid) == 2) {
@@ -288,50 +314,103 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_varia
     } else {
         m.entry(item::trans1_volume_flow_value);
     }
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
+}
+
+static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(TwinMenuSteps& m)
+{
     m.label(twinLabel::kBasicFunction);
     m.items();
     m.entry(item::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
+}
+
+static void menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(TwinMenuSteps& m)
+{
     m.label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP");
     m.items();
     m.entry(item::func1_AI_out_value);
     m.memberEntry(item::profil_par, "std_Tot1_Outvalue");
     if (m.value(item::phys_measid) == 2 && m.value(item::phys_ident_number) != 0)
         m.memberEntry(item::profil_par, "std_Tot3_Outvalue");
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    menu_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(TwinMenuSteps& m)
+{
     m.label("Configuration  |de|Einstellungen");
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V1H0");
     m.memberEntry(item::profil_par, "std_DevMat_V1H1");
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(TwinMenuSteps& m)
+{
     m.label("Additional Conf.  |de|Zusatz Einstell");
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V1H2");
     m.memberEntry(item::profil_par, "std_DevMat_V1H4");
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell);
 }

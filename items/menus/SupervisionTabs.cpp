@@ -4,15 +4,27 @@
 // (trans1_status_access 2) shows more entries or drops the qualifications.
 #include "Steps.h"
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System(Context context, CDDObject* obj)
+// The offline tab qualifies its three entries, the online one none.
+static void simulationSystem(TwinMenuSteps& m, Qualification qualification)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Simulat. system  |de|Simulat. System");
     m.items();
-    m.entry(item::trans1_simu_fail_safemode, Qualified1);
-    m.entry(item::trans1_simulation_measurand, Qualified1);
-    m.entry(item::trans1_value_simulation_measurand, Qualified1);
-    m.access(ACCESS_OFFLINE);
+    m.entry(item::trans1_simu_fail_safemode, qualification);
+    m.entry(item::trans1_simulation_measurand, qualification);
+    m.entry(item::trans1_value_simulation_measurand, qualification);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System(Context context, CDDObject* obj)
+{
+    TwinMenuSteps m(*this, context, obj, kOfflineLast);
+    simulationSystem(m, Qualified1);
+    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System_ONLINE(Context context, CDDObject* obj)
+{
+    TwinMenuSteps m(*this, context, obj, kOnlineLast);
+    simulationSystem(m, NoQualification);
     return m.done();
 }
 
@@ -32,11 +44,32 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betri
     return m.done();
 }
 
-// ---- versions ----
-
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context context, CDDObject* obj)
+// The online operation tab lists other entries: the simulation under customer or service access,
+// and the system reset.
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betrieb_ONLINE(Context context,
+                                                                                          CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
+    m.label("Operation  |de|Betrieb");
+    m.items();
+    m.memberEntry(item::profil_par, "std_phys_actual_error_code");
+    m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
+    if (m.value(item::trans1_status_access) == 2 || m.value(item::trans1_status_access) == 1) {
+        m.entry(item::trans1_simu_fail_safemode);
+        m.memberEntry(item::profil_par, "std_Service_V4H0");
+        m.entry(item::trans1_value_simulation_measurand);
+    }
+    m.entry(item::trans1_system_reset);
+    if (m.value(item::trans1_status_access) == 2)
+        m.memberEntry(item::profil_par, "std_Operating_hours");
+    m.access(ACCESS_ONLINE);
+    return m.done();
+}
+
+// ---- versions ----
+
+static void menu_Tab_s_QX_WK_Conf_Sensor_Version(TwinMenuSteps& m)
+{
     m.label("Sensor Version  |de|Sensor version");
     m.items();
     m.memberEntry(item::profil_par, "std_Service_V6H0");
@@ -47,14 +80,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context c
         m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
     }
     m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(Context context,
-                                                                                       CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_QX_WK_Conf_Sensor_Version);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Sensor_Version);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(TwinMenuSteps& m)
+{
     m.label("Sensor  |de|Aufnehmer");
     m.items();
     m.memberEntry(item::profil_par, "std_Service_V6H0", Qualified1);
@@ -65,13 +104,22 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
         m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
     }
     m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Amp_Version(TwinMenuSteps& m)
+{
     m.label("Amp. Version  |de|Amp. version");
     m.items();
     if (m.value(item::trans1_status_access) == 2) {
@@ -91,14 +139,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version(Context cont
         m.memberEntry(item::profil_par, "std_phys_io_type", Qualified1);
         m.memberEntry(item::profil_par, "std_Service_V8H3", Qualified1);
     }
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(Context context,
-                                                                                                CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_QX_WK_Conf_Amp_Version);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Amp_Version);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(TwinMenuSteps& m)
+{
     m.label("Amplifier  |de|Messverstärker");
     m.items();
     if (m.value(item::trans1_status_access) == 2) {
@@ -111,13 +165,23 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
         m.memberEntry(item::profil_par, "std_phys_prod_num_amp", Qualified1);
         m.memberEntry(item::profil_par, "std_Service_V7H5", Qualified1);
     }
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(TwinMenuSteps& m)
+{
     m.label("F Chip");
     m.items();
     m.memberEntry(item::profil_par, "std_Status_F_Chip");
@@ -131,14 +195,22 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
         m.memberEntry(item::profil_par, "std_sw_ident_F_Chip");
         m.memberEntry(item::profil_par, "std_prod_nr_F_Chip");
     }
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(Context context,
-                                                                                          CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(TwinMenuSteps& m)
+{
     m.label("I/O Module");
     m.items();
     m.memberEntry(item::profil_par, "std_Service_V8H1", Qualified1);
@@ -149,29 +221,47 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
         m.memberEntry(item::profil_par, "std_phys_sw_ident_io", Qualified1);
         m.memberEntry(item::profil_par, "std_phys_prod_num_io", Qualified1);
     }
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(Context context,
-                                                                                               CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(TwinMenuSteps& m)
+{
     m.label("I/O Sub Module 1");
     m.items();
     m.memberEntry(item::profil_par, "std_Type_Sub_Ae", Qualified1);
     m.memberEntry(item::profil_par, "std_Sw_Rev_Sub_Ae", Qualified1);
     m.memberEntry(item::profil_par, "std_Hw_Rev_Sub_Ae", Qualified1);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
 }
 
 // ---- sensor coefficients: unqualified with service access, qualified otherwise ----
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(Context context,
-                                                                                                   CDDObject* obj)
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Flow Coef  |de|Durchfluss Koef.");
     m.items();
     if (m.value(item::trans1_status_access) == 2) {
@@ -187,14 +277,23 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
         m.entry(item::trans1_flow_coef_cal_temp_KD1, Qualified1);
         m.entry(item::trans1_flow_coef_cal_temp_KD2, Qualified1);
     }
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(Context context,
-                                                                                               CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(TwinMenuSteps& m)
+{
     m.label("Dens.Coef  |de|Dichte Koef.");
     m.items();
     if (m.value(item::trans1_status_access) == 2) {
@@ -212,14 +311,23 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
         m.entry(item::trans1_dens_coef_C4, Qualified1);
         m.entry(item::trans1_dens_coef_C5, Qualified1);
     }
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(Context context,
-                                                                                               CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(
+    Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
+}
+
+static void menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(TwinMenuSteps& m)
+{
     m.label("Add.Coef  |de|Zusatz Koef.");
     m.items();
     if (m.value(item::trans1_status_access) == 2) {
@@ -233,6 +341,30 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
         m.entry(item::trans1_carrier_temp_min, Qualified1);
         m.entry(item::trans1_carrier_temp_max, Qualified1);
     }
-    m.access(ACCESS_OFFLINE);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE(
+    Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
+}
+
+// ---- certificates ----
+
+CDDObject* CAttributeCalculation::calc_Tab_m_certificates_ONLINE(Context context, CDDObject* obj)
+{
+    MenuSteps m(*this, context, obj);
+    m.label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
+            "|it|Certificati e omologazioni  |es|Certificados y homologaciones");
+    m.items();
+    m.entry(item::phys_device_certification, Qualified1);
+    m.access(ACCESS_ONLINE);
     return m.done();
 }

@@ -1,6 +1,7 @@
-// The physical block's identification, user text and protection parameters: revisions,
+// The physical block's identification, user text and protection parameters: manufacturer, revisions,
 // product designation, serial number, diagnosis extension, certification, write locking, factory
 // reset, descriptor, message, installation date and hardware write protection.
+#include "Manufacturers.h"
 #include "Steps.h"
 
 // Read-only identification: software and hardware revision, product, serial number
@@ -143,9 +144,12 @@ CDDObject* CAttributeCalculation::calc_phys_device_certification(Context context
 }
 
 // Protection and reset: write locking, factory reset
-CDDObject* CAttributeCalculation::calc_phys_write_locking(Context context, CDDObject* obj)
+namespace {
+
+// The write locking and its two companions (the value saved across a download and the value the
+// device reports) share their texts and choices; the parameter itself has its own "off" code.
+void writeLocking(VariableSteps& v, int classFlag, int off)
 {
-    VariableSteps v(*this, context, obj);
     v.label("Write Locking  "
             "|de|Schreibverriegelung  "
             "|fr|Verrouillage de sécurité  "
@@ -156,13 +160,44 @@ CDDObject* CAttributeCalculation::calc_phys_write_locking(Context context, CDDOb
            "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits d'accès.  "
            "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso.  "
            "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. ");
-    v.classes({14});
+    v.classes({classFlag});
     v.enumeratedType(2, 0);
-    v.defaultValue(2457);
-    v.enumerator(2457, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off");
+    v.defaultValue(off);
+    v.enumerator(off, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off");
     v.enumerator(0, "On  |de|Ein  |fr|Activé  |it|Attivato");
     v.handling(ReadWrite);
+}
+
+} // namespace
+
+CDDObject* CAttributeCalculation::calc_phys_write_locking(Context context, CDDObject* obj)
+{
+    VariableSteps v(*this, context, obj);
+    writeLocking(v, 14, 2457);
     return v.done();
+}
+
+CDDObject* CAttributeCalculation::calc_phys_write_locking_BACKUP(Context context, CDDObject* obj)
+{
+    VariableSteps v(*this, context, obj);
+    writeLocking(v, 12, 7576);
+    return v.done();
+}
+
+CDDObject* CAttributeCalculation::calc_phys_write_locking_DIAGNOSTIC(Context context, CDDObject* obj)
+{
+    VariableSteps v(*this, context, obj);
+    writeLocking(v, 10, 7576);
+    return v.done();
+}
+
+CDDObject* CAttributeCalculation::calc_read_phys_write_locking_DIAGNOSTIC(Context context, CDDObject* obj)
+{
+    CommandSteps c(*this, context, obj);
+    c.block(item::physical_block);
+    c.index(18);
+    c.read({item::phys_write_locking_DIAGNOSTIC});
+    return c.done();
 }
 
 CDDObject* CAttributeCalculation::calc_phys_factory_reset(Context context, CDDObject* obj)
@@ -256,6 +291,28 @@ CDDObject* CAttributeCalculation::calc_phys_hw_write_protection(Context context,
     v.defaultValue(0);
     v.enumerator(1, "On  |de|Ein  |fr|Activé  |it|Attivato");
     v.enumerator(0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off");
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* CAttributeCalculation::calc_phys_device_man_id(Context context, CDDObject* obj)
+{
+    VariableSteps v(*this, context, obj);
+    v.label("Manufacturer  |de|Hersteller  |fr|Constructeur  |it|Costruttore  |es|Fabricante");
+    v.help("References a specific manufacturer, which is usually a company name,   that is responsible for the "
+           "manufacture of this Field Device.  "
+           "|de|Kennzeichnet eindeutig den Hersteller des Feldgerätes. Üblicherweise   der Name der Firma, die "
+           "das entsprechende Feldgerät herstellt.  "
+           "|fr|Spécifie clairement le constructeur de l'appareil de terrain, généralement   le nom de la "
+           "société qui fabrique l'appareil de terrain.  "
+           "|it|Contrassegna univocamente il costruttore dell'apparecchio di campo.   Si tratta di solito del "
+           "nome della ditta costruttrice di tali apparecchi.  "
+           "|es|Identifica a un fabricante específico que es por lo general la razón   social de una empresa "
+           "productora del aparato de campo respectivo. ");
+    v.classes({14});
+    v.enumeratedType(2, 253);
+    v.defaultValue(17);
+    v.enumerators(kManufacturerEntries);
     v.handling(Read);
     return v.done();
 }

@@ -16,13 +16,10 @@ const char* const kDevice = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  
 
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_phys_block(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_diagnosis_phys_block(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_diagnosis_phys_block);
 }
 
-void twin::Page_diagnosis_phys_block(MenuSteps& m)
+void twin::Page_diagnosis_phys_block(TwinMenuSteps& m)
 {
     m.label("Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico");
     m.items();
@@ -39,13 +36,10 @@ void twin::Page_diagnosis_phys_block(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_reset(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_reset);
 }
 
-void twin::Page_reset(MenuSteps& m)
+void twin::Page_reset(TwinMenuSteps& m)
 {
     m.label("Master Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset maestro");
     m.help("Commands the field device electronics to reset.  "
@@ -75,13 +69,10 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident(Context context, CDDObject* o
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_opunit(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_ident_opunit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_opunit);
 }
 
-void twin::Tab_s_ident_opunit(MenuSteps& m)
+void twin::Tab_s_ident_opunit(TwinMenuSteps& m)
 {
     m.label(kOperationUnit);
     m.items();
@@ -92,13 +83,10 @@ void twin::Tab_s_ident_opunit(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_ident_device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_device);
 }
 
-void twin::Tab_s_ident_device(MenuSteps& m)
+void twin::Tab_s_ident_device(TwinMenuSteps& m)
 {
     m.label(kDevice);
     m.items();
@@ -115,18 +103,21 @@ void twin::Tab_s_ident_device(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_certificates(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_certificates);
 }
 
-void twin::Tab_s_certificates(MenuSteps& m)
+// The certificates tab stands in both tab sets and online.
+void twin::Tab_s_certificates(TwinMenuSteps& m)
 {
     m.label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
             "|it|Certificati e omologazioni  |es|Certificados y homologaciones");
     m.items();
     m.entry(item::phys_device_certification, Qualified1);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_m_certificates(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_certificates);
 }
 
 // ---- identification tabs, second set ----

@@ -2,29 +2,12 @@
 // type, the revisions, idents and product numbers of sensor, amplifier and I/O module, the data
 // memories' software revisions, the I/O type, the operating hours and the amplifier's software
 // revision as a number; the local references to other menus, and the manufacturer parameter tab.
+#include "IdentNumberTexts.h"
 #include "Steps.h"
 
 // ---- references to the menus that hold a function (local) ----
 
 namespace {
-
-const char* const kIdentNumberHelp =
-    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are "
-    "profile specific Ident_Numbers. A device may   have a profile specific one and the manufacturer "
-    "specific one. The   user is able to chose one of both using this parameters.  |de|Jedes "
-    "PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,   Ident_Nummer haben. Es gibt "
-    "profil-spezifische Ident Nummern. Ein   Gerät kann eine Profil-spezifische oder eine "
-    "Hersteller-spezifische   haben.Der Benutzer kann eine davon auswählen.  |fr|Un des numéros "
-    "d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. Il "
-    "existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro "
-    "spécifique   au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  |it|Tutti "
-    "i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di   un numero di identificazione "
-    "assegnatogli dal PTO (Organizzazione   utenti PROFIBUS). Esistono numeri di identificazione "
-    "specifici per   il profilo. Un dispositivo può essere dotato di un numero specifico   di "
-    "profilo o di un numero specifico del costruttore. L'utente puó   scegliere tra i due  |es|Todo "
-    "aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación asignado por la "
-    "PNO. Existen códigos específicos del   perfil. Un aparato puede poseer un código de "
-    "identificación específico   del perfil o del fabricante. El usuario puede elegir uno de ambos.";
 
 // The ident number reference and its twin at the matrix position V6H1 differ only in their label.
 CDDObject* identNumberReference(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label)
@@ -47,10 +30,7 @@ const char* const kIoTypeLabel = "I/O Type  |de|A/E Typ  |fr|Type E/S  |it|Tipo 
 
 CDDObject* CAttributeCalculation::calc_phys_ident_number_verweis(Context context, CDDObject* obj)
 {
-    return identNumberReference(*this, context, obj,
-                                "PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  "
-                                "|it|Numero di identificazione PROFIBUS  |es|Nº de identificación "
-                                "PROFIBUS");
+    return identNumberReference(*this, context, obj, kIdentNumberLabel);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_ident_number_verweis_VH(Context context, CDDObject* obj)
@@ -87,17 +67,24 @@ CDDObject* CAttributeCalculation::calc_phys_bus_address(Context context, CDDObje
 
 // ---- manufacturer specific parameters (offline tab; access after the items) ----
 
-CDDObject* CAttributeCalculation::calc_Tab_spec_parameter(Context context, CDDObject* obj)
+static void menu_Tab_spec_parameter(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Manufacturer Specific Parameter  |de|Herstellerspezifische Parameter");
     m.items();
     m.entry(item::phys_actual_error_code);
     m.entry(item::std_DevMat_V6H2);
     m.entry(item::phys_bus_address);
     m.entry(item::phys_measid);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_spec_parameter(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_spec_parameter);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_spec_parameter_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_spec_parameter);
 }
 
 // ---- I/O type and its local placeholder ----

@@ -5,13 +5,10 @@
 // Application menus
 CDDObject* CAttributeCalculation::calc_Menu_File(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Menu_File(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_File);
 }
 
-void twin::Menu_File(MenuSteps& m)
+void twin::Menu_File(TwinMenuSteps& m)
 {
     m.label("&File  |de|&Datei  |fr|&Fichier  |it|&File  |es|&Archivo");
     m.items();
@@ -28,13 +25,10 @@ void twin::Menu_File(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Help(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Menu_Help(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Help);
 }
 
-void twin::Menu_Help(MenuSteps& m)
+void twin::Menu_Help(TwinMenuSteps& m)
 {
     m.label("&Help  |de|&Hilfe  |fr|&?  |it|&?  |es|Ay&uda");
     m.items();

@@ -2,21 +2,9 @@
 // zero point, nominal size, the volume flow's unit and usable limits, and the temperature unit.
 // (The volume flow's status pair is with the other status variables.)
 #include "Steps.h"
+#include "UnitCodeTable.h"
 
 namespace {
-
-// The help of the unit selections.
-const char* const kEngineeringUnitHelp =
-    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper "
-    "Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  |de|Physikal. "
-    "Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere "
-    "Meßbereichsgrenze und obere Meßbereichsgrenze.  |fr|Unité physique affichée avec la valeur "
-    "numérique pour la plage de   mesure min., la fin de la mesure, le début de la mesure, la "
-    "limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure.  "
-    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine "
-    "misurazione, inizio misurazione, soglia inferiore campo di misurazione   e soglia superiore "
-    "campo di misurazione.  |es|Unidad física que se visualiza con el valor digital del alcance "
-    "mínimo,   inicio y final de medida, límite inferior y límite superior del rango   de medida.";
 
 // The volume flow units, in the device's order (not sorted by code; some descriptions repeat under
 // two codes).

@@ -5,9 +5,11 @@
 
 // ---- notes shown in place of a value ----
 
-CDDObject* CAttributeCalculation::calc_std_Not_implemented(Context context, CDDObject* obj)
+namespace {
+
+// A value that is not available over PROFIBUS; the placeholder stands under two items.
+void notImplemented(VariableSteps& v)
 {
-    VariableSteps v(*this, context, obj);
     v.label(" std_not_implemented");
     v.help("This Message is a replacement for the value which is visble with 'TraceDesk'  |de|Diese Meldung ist "
            "Ersatz für den in der 'TraceDesk'-Darstellung sichtbaren Wert");
@@ -16,6 +18,21 @@ CDDObject* CAttributeCalculation::calc_std_Not_implemented(Context context, CDDO
     v.defaultValue(0);
     v.dedicatedValue(0, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar");
     v.handling(Read);
+}
+
+} // namespace
+
+CDDObject* CAttributeCalculation::calc_std_Not_implemented(Context context, CDDObject* obj)
+{
+    VariableSteps v(*this, context, obj);
+    notImplemented(v);
+    return v.done();
+}
+
+CDDObject* CAttributeCalculation::calc_std_not_implemented(Context context, CDDObject* obj)
+{
+    VariableSteps v(*this, context, obj);
+    notImplemented(v);
     return v.done();
 }
 

@@ -22,13 +22,10 @@ CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObj
 
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Page_diagnosis_trans1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_diagnosis_trans1);
 }
 
-void twin::Page_diagnosis_trans1(MenuSteps& m)
+void twin::Page_diagnosis_trans1(TwinMenuSteps& m)
 {
     m.label("Transducer Block 1  |de|Transducer Block 1  |fr|Bloc transducteur 1  |it|Blocco trasduttore 1  "
             "|es|Bloque transductor 1");
@@ -46,13 +43,10 @@ void twin::Page_diagnosis_trans1(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_display_trans1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Page_display_trans1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_display_trans1);
 }
 
-void twin::Page_display_trans1(MenuSteps& m)
+void twin::Page_display_trans1(TwinMenuSteps& m)
 {
     m.label(twinLabel::kMeasuredValue);
     m.items();
@@ -69,16 +63,23 @@ void twin::Page_display_trans1(MenuSteps& m)
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
+static void menu_Tab_s_trans1_input_meassurelimit(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
     m.items();
     m.entry(item::trans1_volume_flow_unit);
     m.entry(item::trans1_volume_flow_lower_limit);
     m.entry(item::trans1_volume_flow_upper_limit);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_trans1_input_meassurelimit);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_trans1_input_meassurelimit);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context context, CDDObject* obj)
@@ -93,9 +94,8 @@ CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context 
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter(Context context, CDDObject* obj)
+static void menu_Tab_s_control_parameter(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
     m.items();
     m.entry(item::trans1_calibration_factor, Qualified1);
@@ -104,8 +104,16 @@ CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter(Context context, 
     m.entry(item::trans1_nominal_size_units);
     m.entry(item::trans1_nominal_diameter, Qualified1);
     m.entry(item::trans1_nominal_size, Qualified1);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_control_parameter);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_control_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, CDDObject* obj)
@@ -122,81 +130,130 @@ CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, 
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Group_display_volume_flow(Context context, CDDObject* obj)
+static void menu_Group_display_volume_flow(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
     m.label("Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica");
     m.items();
     m.entry(item::trans1_volume_flow_status_quality);
     m.entry(item::trans1_volume_flow_status_limit);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Group_display_volume_flow(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Group_display_volume_flow);
+}
+
+CDDObject* CAttributeCalculation::calc_Group_display_volume_flow_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Group_display_volume_flow);
+}
+
+static void menu_Val_density_display(TwinMenuSteps& m)
+{
+    m.label("Density value  |de|Dichtewert");
+    m.items();
+    m.entry(item::trans1_density);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_density_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Density value  |de|Dichtewert");
-    m.items();
-    m.entry(item::trans1_density);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_density_display);
 }
 
-CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_density_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_density_display);
+}
+
+static void menu_Val_sampling_freq_display(TwinMenuSteps& m)
+{
     m.label("Sampling frequency  |de|Abtastfrequenz");
     m.items();
     if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
         m.entry(item::trans1_sampling_freq_value);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Val_temperature_display(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_sampling_freq_display);
+}
+
+CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_sampling_freq_display);
+}
+
+static void menu_Val_temperature_display(TwinMenuSteps& m)
+{
     m.label("Temperature  |de|Temperatur");
     m.items();
     if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
         m.entry(item::trans1_temperature_value);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_temperature_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_temperature_display);
+}
+
+CDDObject* CAttributeCalculation::calc_Val_temperature_display_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_temperature_display);
+}
+
+static void menu_Val_corr_vol_flow_value(TwinMenuSteps& m)
+{
     m.label("cor. volume flow  |de|Normvolumenfluss");
     m.items();
     if (m.value(item::phys_measid) == 8)
         m.entry(item::trans1_corr_vol_flow_value);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Val_ref_density_value(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_corr_vol_flow_value);
+}
+
+CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_corr_vol_flow_value);
+}
+
+static void menu_Val_ref_density_value(TwinMenuSteps& m)
+{
     m.label("Ref.density  |de|Normdichte");
     m.items();
     if (m.value(item::phys_measid) == 8)
         m.entry(item::trans1_ref_density_value);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Val_ref_density_value(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineFirst, menu_Val_ref_density_value);
+}
+
+CDDObject* CAttributeCalculation::calc_Val_ref_density_value_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Val_ref_density_value);
+}
+
+static void menu_Tab_s_spec_trans1_parameter(TwinMenuSteps& m)
+{
     m.label("Operation Parameter (manufacturer specific)  |de|Betriebsparameter (herstellerspezifisch)  "
             "|fr|Parametres base (fabricant spécifique)  |it|Parametri di base (costruttore specifico)");
     m.items();
     m.entry(item::Tab_s_QX_Hersteller_Device_Matrix);
     m.entry(item::Tab_s_QX_Hersteller_Diagnosis_Matrix);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_spec_trans1_parameter);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_spec_trans1_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context context, CDDObject* obj)
@@ -211,9 +268,8 @@ CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context conte
     return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix(Context context, CDDObject* obj)
+static void menu_Tab_s_QX_Hersteller_Device_Matrix(TwinMenuSteps& m)
 {
-    MenuSteps m(*this, context, obj);
     m.label("Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi");
     m.items();
     m.entry(item::trans1_unit_massflow);
@@ -259,13 +315,20 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix(Context
     m.entry(item::trans1_nominal_diameter);
     m.entry(item::trans1_measuring_periode);
     m.entry(item::trans1_shot_time);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
-CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix(Context context, CDDObject* obj)
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
+    return twinMenu(*this, context, obj, kOfflineLast, menu_Tab_s_QX_Hersteller_Device_Matrix);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Hersteller_Device_Matrix);
+}
+
+static void menu_Tab_s_QX_Hersteller_Diagnosis_Matrix(TwinMenuSteps& m)
+{
     m.label("Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis");
     m.items();
     m.entry(item::trans1_alarm_delay);
@@ -273,6 +336,15 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix(Cont
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    menu_Tab_s_QX_Hersteller_Diagnosis_Matrix);
+}
+
+CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
+{
+    return twinMenu(*this, context, obj, kOnlineLast, menu_Tab_s_QX_Hersteller_Diagnosis_Matrix);
 }

@@ -166,7 +166,7 @@ inline std::string stepsOf(const Calls& calls)
         {"CDDType::putMinValues", "limits"},         {"CDDType::putMaxValues", "limits"},
         {"CDDEnumerator", "enumerators"},            {"CDDVariable::putConstantUnit", "unit"},
         {"CDDVariable::putHandling", "handling"},    {"CDDDefinitionList::Add", "actions"},
-        {"CDDVariable::setPostEditActions", "actions"}, {"IObjectStore::getCurrentValue", "fetch"},
+        {"CDDVariable::setPreEditActions", "actions"}, {"CDDVariable::setPostEditActions", "actions"}, {"IObjectStore::getCurrentValue", "fetch"},
         {"CDDObject::putAttributesAvailable", "done"},
     };
     std::string out, last;
