@@ -63,6 +63,39 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_MENU, 1755, 1758},     // general diagnosis page, flow tab, tabs without items
     {OBJ_MENU, 1761, 1761},     // diagnosis page of the second analog input block
     {OBJ_VARIABLE, 1766, 1767}, // flow measurement mode and overvoltage time
+    {OBJ_VARIABLE, 644, 751},   // analog input blocks: variables and output scale unit relations
+    {OBJ_VARIABLE, 1214, 1286},
+    {OBJ_UNIT, 722, 722},
+    {OBJ_UNIT, 1257, 1257},
+    {OBJ_COLLECTION, 656, 658}, // analog input block collections
+    {OBJ_COMMAND, 701, 799},    // analog input block commands and output-scale placeholders
+    {OBJ_COMMAND, 1236, 1334},
+    {OBJ_VARIABLE, 770, 773},
+    {OBJ_VARIABLE, 1305, 1308},
+    {OBJ_MENU, 659, 689},       // analog input block pages, groups, dialogs and tabs
+    {OBJ_MENU, 1184, 1213},
+    {OBJ_COLLECTION, 1181, 1183},
+    {OBJ_COLLECTION, 800, 802},   // totalizer 1: collections, menus, variables, unit relation
+    {OBJ_MENU, 803, 813},         //   and commands (814 and 815 are methods)
+    {OBJ_MENU, 816, 826},
+    {OBJ_VARIABLE, 827, 882},
+    {OBJ_MENU, 883, 885},
+    {OBJ_UNIT, 886, 886},
+    {OBJ_COMMAND, 887, 928},
+    {OBJ_COLLECTION, 929, 931},   // totalizer 2, the same
+    {OBJ_MENU, 932, 940},
+    {OBJ_MENU, 943, 952},
+    {OBJ_VARIABLE, 953, 1008},
+    {OBJ_MENU, 1009, 1011},
+    {OBJ_UNIT, 1012, 1012},
+    {OBJ_COMMAND, 1013, 1054},
+    {OBJ_COLLECTION, 1055, 1057}, // totalizer 3, the same
+    {OBJ_MENU, 1058, 1066},
+    {OBJ_MENU, 1069, 1078},
+    {OBJ_VARIABLE, 1079, 1134},
+    {OBJ_MENU, 1135, 1137},
+    {OBJ_UNIT, 1138, 1138},
+    {OBJ_COMMAND, 1139, 1180},
     {OBJ_METHOD, 1, 2180},    // all methods
 };
 

@@ -27,11 +27,15 @@ void CommandSteps::slot(std::int32_t slot) { m_obj->setSlot(new CDDSlot(slot)); 
 
 void CommandSteps::index(std::int32_t relativeIndex) { m_obj->setIndex(new CDDIndex(relativeIndex)); }
 
-void CommandSteps::read(std::initializer_list<DataItem> items) { transaction(OPERATION_READ, items); }
+void CommandSteps::read(std::initializer_list<DataItem> items) { read(std::span(items.begin(), items.size())); }
 
-void CommandSteps::write(std::initializer_list<DataItem> items) { transaction(OPERATION_WRITE, items); }
+void CommandSteps::write(std::initializer_list<DataItem> items) { write(std::span(items.begin(), items.size())); }
 
-void CommandSteps::transaction(enumDDCommandOperationType operation, std::initializer_list<DataItem> items)
+void CommandSteps::read(std::span<const DataItem> items) { transaction(OPERATION_READ, items); }
+
+void CommandSteps::write(std::span<const DataItem> items) { transaction(OPERATION_WRITE, items); }
+
+void CommandSteps::transaction(enumDDCommandOperationType operation, std::span<const DataItem> items)
 {
     m_obj->putOperation(operation);
     m_obj->setTransactionSet(new CDDTransactionSet);
@@ -237,6 +241,15 @@ CDDObject* MethodSteps::attributes(const char* label, int classFlag, enumDDAcces
 CollectionSteps::CollectionSteps(CAttributeCalculation& calc, Context context, CDDObject* obj)
     : ItemSteps(calc, context), m_obj(static_cast<CDDCollection*>(obj))
 {
+}
+
+CDDObject* CollectionSteps::collection(std::span<const CollectionMember> members)
+{
+    emptyLabel();
+    this->members();
+    for (const CollectionMember& m : members)
+        member(m.name, m.variable, m.description);
+    return done();
 }
 
 void CollectionSteps::emptyLabel() { m_obj->putLabel(CStrPP("")); }

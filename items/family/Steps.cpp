@@ -248,7 +248,9 @@ void VariableSteps::defaultFromRange(std::int32_t lower, std::int32_t upper)
         return;
     const CDDCommonVariant difference = *high.get() - *low.get();
     const CDDCommonVariant quotient = difference / hundred;
-    type()->putDefaultValue(quotient);
+    // Range values that are not numbers give no default.
+    if (quotient.isNumeric())
+        type()->putDefaultValue(quotient);
 }
 
 void VariableSteps::enumeratorFromValue(std::int32_t value, std::int32_t source, const char* help)

@@ -4,14 +4,8 @@
 
 namespace {
 
-struct ParameterMember {
-    const char* name;
-    std::int32_t variable;
-    const char* description;
-};
-
 // The members in their order.
-constexpr ParameterMember kMembers[] = {
+constexpr CollectionMember kMembers[] = {
     {"std_Operating_hours", item::phys_operating_hours, "Operation Hours  |de|Betriebsstunden"},
     {"std_trans1_measurement_mode", item::std_Not_implemented, "Mode  |de|Modus  |fr|Mode  |it|Modo  |es|Modo"},
     {"std_phys_prod_num_amp", item::phys_prod_num_amp, "Prod-No. amplifier  |de|Prod-Nr. Verstärker  |fr|No. prod. amplifier  |it|No. prod. amplifier"},
@@ -158,10 +152,5 @@ constexpr ParameterMember kMembers[] = {
 
 CDDObject* CAttributeCalculation::calc_profil_par(Context context, CDDObject* obj)
 {
-    CollectionSteps c(*this, context, obj);
-    c.emptyLabel();
-    c.members();
-    for (const ParameterMember& m : kMembers)
-        c.member(m.name, m.variable, m.description);
-    return c.done();
+    return CollectionSteps(*this, context, obj).collection(kMembers);
 }

@@ -7,16 +7,16 @@
 namespace {
 
 // The bus tab of one totalizer. The unit is listed only while the totalizer has a channel (0 is off).
-CDDObject* totalizerBusTab(MenuSteps& m, const TotalizerInstance& t)
+CDDObject* totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
 {
     m.label(t.title);
     m.items();
-    m.entries({t.outValue, t.overflow, t.channelNew});
+    m.entries({t.of(item::func2_TOT_total_value), t.overflow, t.channelNew});
     if (m.value(t.channelNew) != 0)
-        m.entry(t.unitTot);
+        m.entry(t.of(item::func2_TOT_unit_tot));
     m.memberEntry(item::profil_par, t.modeMember);
-    m.entry(t.outStatusQuality, Qualified1);
-    m.entry(t.outStatusLimit, Qualified1);
+    m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
+    m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
     m.entries({t.resetMethod, t.presetMethod});
     m.access(ACCESS_ONLINE);
     return m.done();
@@ -79,21 +79,21 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, kTotalizer1);
+    return totalizerBusTab(m, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE(
     Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, kTotalizer2);
+    return totalizerBusTab(m, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE(
     Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, kTotalizer3);
+    return totalizerBusTab(m, totalizer::kFunc4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung_ONLINE(Context context,

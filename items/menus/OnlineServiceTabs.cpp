@@ -7,11 +7,14 @@
 namespace {
 
 // The online tab of one totalizer.
-CDDObject* totalizerTab(MenuSteps& m, const TotalizerInstance& t)
+CDDObject* totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
 {
     m.label(t.title);
     m.items();
-    m.entries({t.stRev, t.channel, t.unitTot, t.modeTot, t.presetTot, t.failTot, t.batchInfoTab, t.limitsTab});
+    for (std::int32_t id : {item::func2_TOT_st_rev, item::func2_TOT_channel, item::func2_TOT_unit_tot,
+                            item::func2_TOT_mode_tot, item::func2_TOT_preset_tot, item::func2_TOT_fail_tot})
+        m.entry(id == item::func2_TOT_channel ? t.late(id) : t.of(id));
+    m.entries({t.onlineTabBatchInfo, t.onlineTabLimits});
     m.access(ACCESS_ONLINE);
     return m.done();
 }
@@ -179,19 +182,19 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident_ONLINE(Context context, CDDOb
 CDDObject* CAttributeCalculation::calc_Tab_s_func2_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerTab(m, kTotalizer1);
+    return totalizerTab(m, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_func3_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerTab(m, kTotalizer2);
+    return totalizerTab(m, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_func4_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerTab(m, kTotalizer3);
+    return totalizerTab(m, totalizer::kFunc4);
 }
 
 // The second analog input block: no channel, and six online sub-tabs.

@@ -3,207 +3,246 @@
 // totalizer simulation dialogs, pages and groups, and parameter tabs. One body per page over the
 // block's record, with the access at the place the record gives where the blocks differ; none reads a
 // current value. Sub-menu entries name the offline pages.
-#include "FunctionBlockPages.h"
 #include "TotalizerInstance.h"
+#include "TwinBodies.h"
 
 namespace {
 
-using Instance = TotalizerInstance;
-using Body = void (*)(TwinMenuSteps&, const Instance&);
+using totalizer::TotalizerInstance;
+using Body = void (*)(TwinMenuSteps&, const TotalizerInstance&);
+using Form = MenuForm (*)(const TotalizerInstance&);
 
 const char* const kSimulationTotalizer =
     "Simulation (Totalizer)  |de|Simulation (Zählwerk)  |fr|Simulation (Compteur)  |it|Simulazione (contatore)  "
     "|es|Simulación (Totalizador)";
 
-CDDObject* page(CAttributeCalculation& calc, Context context, CDDObject* obj, const Instance& block, MenuForm form,
-                Body body)
-{
-    TwinMenuSteps m(calc, context, obj, form);
-    body(m, block);
-    return m.done();
-}
+// Where the pages set their access: after their entries, first, or as the block's record says.
+MenuForm last(const TotalizerInstance&) { return kOnlineLast; }
+MenuForm first(const TotalizerInstance&) { return kOnlineFirst; }
+MenuForm diagnosisForm(const TotalizerInstance& t) { return t.onlineDiagnosisForm; }
+MenuForm simulationForm(const TotalizerInstance& t) { return t.onlineSimulationForm; }
 
-// A body over the record alone, for the pages that set their access after their entries.
-template <void (*Shared)(MenuSteps&, const Instance&)>
-void shared(TwinMenuSteps& m, const Instance& b)
+template <Body body, Form form = last>
+CDDObject* page(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    Shared(m, b);
+    TwinMenuSteps m(calc, context, obj, form(t));
+    body(m, t);
+    return m.done();
 }
 
 // ---- output value, diagnosis and alarm pages ----
 
-void outValueDisplay(TwinMenuSteps& m, const Instance& b)
+void outValueDisplay(TwinMenuSteps& m, const TotalizerInstance& t)
 {
-    m.label(b.title);
+    m.label(t.title);
     m.items();
-    m.entry(b.outValue);
+    m.entry(t.of(item::func2_TOT_total_value));
 }
 
-void diagnosis(TwinMenuSteps& m, const Instance& b)
+void diagnosis(TwinMenuSteps& m, const TotalizerInstance& t)
 {
-    m.label(b.title);
+    m.label(t.title);
     m.items();
-    blockPages::diagnosisEntries(m, b);
+    for (std::int32_t id : {item::func2_TOT_blk_object, item::func2_TOT_blk_parent_class, item::func2_TOT_blk_class,
+                            item::func2_TOT_blk_dd_reference, item::func2_TOT_blk_dd_rev, item::func2_TOT_blk_profile,
+                            item::func2_TOT_blk_profile_rev, item::func2_TOT_st_rev, item::func2_TOT_actual_mode})
+        m.entry(t.of(id));
 }
 
-void alarmOverview(TwinMenuSteps& m, const Instance& b)
+// Both alarm windows list the offline alarm pages, the summary second.
+void alarmWindow(TwinMenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(t.title);
+    m.items();
+    m.entries({t.pageAlarmOverview, t.pageAlarmSum, t.pageAlarmHiHi, t.pageAlarmHi, t.pageAlarmLo, t.pageAlarmLoLo});
+}
+
+void alarmOverview(TwinMenuSteps& m, const TotalizerInstance& t)
 {
     m.label(twinLabel::kOverview);
-    blockPages::alarmOverviewEntries(m, b);
+    m.items();
+    for (std::int32_t limit : {item::func2_TOT_hi_hi_lim, item::func2_TOT_hi_lim, item::func2_TOT_lo_lim,
+                               item::func2_TOT_lo_lo_lim})
+        m.entry(t.late(limit), Qualified1);
+    for (const char* member : twinLabel::kOverviewMembers)
+        m.memberEntry(t.blankCollection, member);
+}
+
+// One limit-alarm page: its alarm's fields and limit, Index 0 to 3 for hi_hi, hi, lo, lo_lo.
+template <int Index>
+void limitAlarm(TwinMenuSteps& m, const TotalizerInstance& t)
+{
+    static constexpr std::int32_t kAlarms[4][5] = {
+        {item::func2_TOT_hi_hi_alm_unacknowledged, item::func2_TOT_hi_hi_alm_state, item::func2_TOT_hi_hi_alm_subcode,
+         item::func2_TOT_hi_hi_lim, item::func2_TOT_hi_hi_alm_value},
+        {item::func2_TOT_hi_alm_unacknowledged, item::func2_TOT_hi_alm_state, item::func2_TOT_hi_alm_subcode,
+         item::func2_TOT_hi_lim, item::func2_TOT_hi_alm_value},
+        {item::func2_TOT_lo_alm_unacknowledged, item::func2_TOT_lo_alm_state, item::func2_TOT_lo_alm_subcode,
+         item::func2_TOT_lo_lim, item::func2_TOT_lo_alm_value},
+        {item::func2_TOT_lo_lo_alm_unacknowledged, item::func2_TOT_lo_lo_alm_state, item::func2_TOT_lo_lo_alm_subcode,
+         item::func2_TOT_lo_lo_lim, item::func2_TOT_lo_lo_alm_value},
+    };
+    const std::int32_t* a = kAlarms[Index];
+    m.label(twinLabel::kLimitAlarms[Index]);
+    m.items();
+    m.entries({t.of(a[0]), t.of(a[1]), t.of(a[2])});
+    m.entry(t.late(a[3]), Qualified1);
+    m.entry(t.of(a[4]));
+}
+
+void alarmSum(TwinMenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(twinLabel::kAlarmSummary);
+    m.items();
+    m.entries({t.of(item::func2_TOT_current_state_alarm_sum), t.of(item::func2_TOT_unacknowledged_state_alarm_sum),
+               t.of(item::func2_TOT_unreported_state_alarm_sum), t.of(item::func2_TOT_disabled_state_alarm_sum)});
 }
 
 // ---- reset, display and simulation ----
 
-void resetDialog(TwinMenuSteps& m, const Instance& b)
+void resetDialog(TwinMenuSteps& m, const TotalizerInstance& t)
 {
-    m.label(b.resetTitle);
+    m.label(t.resetTitle);
     m.items();
-    m.entry(b.resetPage);
+    m.entry(t.pageReset);
 }
 
-void resetPage(TwinMenuSteps& m, const Instance& b)
+void resetPage(TwinMenuSteps& m, const TotalizerInstance& t)
 {
-    m.label(b.title);
+    m.label(t.title);
     m.items();
-    m.entry(b.outValue, Qualified1);
-    m.entry(b.presetTot);
-    m.entry(b.outStatusQuality, Qualified1);
-    m.entry(b.outStatusLimit, Qualified1);
-    m.entry(b.modeTot, Qualified1);
-    m.entry(b.channel, Qualified1);
-    m.entries({b.resetMethod, b.presetMethod});
+    m.entry(t.of(item::func2_TOT_total_value), Qualified1);
+    m.entry(t.of(item::func2_TOT_preset_tot));
+    m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
+    m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
+    m.entry(t.of(item::func2_TOT_mode_tot), Qualified1);
+    m.entry(t.late(item::func2_TOT_channel), Qualified1);
+    m.entries({t.resetMethod, t.presetMethod});
 }
 
-void displayPage(TwinMenuSteps& m, const Instance& b)
+void displayPage(TwinMenuSteps& m, const TotalizerInstance& t)
 {
-    m.label(b.title);
+    m.label(t.title);
     m.items();
-    m.entries({b.valueDisplay, b.displayOutGroup, b.displayInGroup});
+    m.entries({t.valDisplay, t.groupDisplayOut, t.groupDisplayIn});
 }
 
-void displayGroup(TwinMenuSteps& m, const Instance& b)
+void displayGroup(TwinMenuSteps& m, const TotalizerInstance& t)
 {
-    m.label(b.title);
+    m.label(t.title);
     m.items();
-    m.entry(b.valueDisplay);
-    m.entry(b.outStatusQuality, Qualified1);
-    m.entry(b.outStatusLimit, Qualified1);
+    m.entry(t.valDisplay);
+    m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
+    m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
 }
 
-void valueDisplay(TwinMenuSteps& m, const Instance& b)
+void valueDisplay(TwinMenuSteps& m, const TotalizerInstance& t)
 {
     m.label("Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  "
             "|es|Salida totalizador");
     m.items();
-    m.entry(b.outValue);
+    m.entry(t.of(item::func2_TOT_total_value));
 }
 
-void displayInGroup(TwinMenuSteps& m, const Instance& b)
+void displayOutGroup(TwinMenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(twinLabel::kOutput);
+    m.items();
+    m.entry(t.of(item::func2_TOT_actual_mode));
+    m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
+    m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
+    m.memberEntry(t.shortCollection, "alarm_sum");
+}
+
+void displayInGroup(TwinMenuSteps& m, const TotalizerInstance& t)
 {
     m.label(twinLabel::kInput);
     m.items();
-    m.entry(b.channel, Qualified1);
+    m.entry(t.late(item::func2_TOT_channel), Qualified1);
 }
 
-void simulationDialog(TwinMenuSteps& m, const Instance& b)
+void simulationDialog(TwinMenuSteps& m, const TotalizerInstance& t)
 {
-    m.label(b.simulationTitle);
+    m.label(t.simulationTitle);
     m.items();
-    m.entries({b.targetMode, b.actualMode, b.outValue, b.outStatusQuality, b.outStatusLimit});
+    for (std::int32_t id : {item::func2_TOT_target_mode, item::func2_TOT_actual_mode, item::func2_TOT_total_value,
+                            item::func2_TOT_total_status_quality, item::func2_TOT_total_status_limit})
+        m.entry(t.of(id));
 }
 
-void simulationOutputPage(TwinMenuSteps& m, const Instance& b)
+void simulationOutputPage(TwinMenuSteps& m, const TotalizerInstance& t)
 {
     m.label(twinLabel::kSimulationOutput);
     m.items();
-    m.entries({b.targetMode, b.actualMode, b.simulationOutputGroup});
+    m.entries({t.of(item::func2_TOT_target_mode), t.of(item::func2_TOT_actual_mode), t.groupSimulateOutput});
 }
 
-void totalizerSimulationDialog(TwinMenuSteps& m, const Instance& b)
+void simulationOutputGroup(TwinMenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(twinLabel::kOutputValue);
+    m.items();
+    m.entries({t.of(item::func2_TOT_total_value), t.of(item::func2_TOT_total_status_quality),
+               t.of(item::func2_TOT_total_status_limit)});
+}
+
+void totalizerSimulationDialog(TwinMenuSteps& m, const TotalizerInstance& t)
 {
     m.label(kSimulationTotalizer);
     m.items();
-    m.entry(b.totalizerSimulationPage);
+    m.entry(t.of(item::Page_simulation_output_func2_TOT));
 }
 
-void totalizerSimulationPage(TwinMenuSteps& m, const Instance& b)
+void totalizerSimulationPage(TwinMenuSteps& m, const TotalizerInstance& t)
 {
     m.label(kSimulationTotalizer);
     m.items();
-    m.entries({b.targetMode, b.actualMode, b.totalizerSimulationGroup});
+    m.entries({t.of(item::func2_TOT_target_mode), t.of(item::func2_TOT_actual_mode),
+               t.of(item::Group_simulate_output_func2_TOT)});
 }
 
-using namespace blockPages;
+// ---- parameter tabs ----
+
+void batchTab(TwinMenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(twinLabel::kBatchInformation);
+    m.items();
+    m.entries({t.of(item::func2_TOT_batch_id), t.of(item::func2_TOT_batch_unit), t.of(item::func2_TOT_batch_operation),
+               t.of(item::func2_TOT_batch_phase)});
+}
+
+// The limits from low-low to high-high, then the hysteresis.
+void limitsTab(TwinMenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(twinLabel::kOutputLimits);
+    m.items();
+    m.entries({t.late(item::func2_TOT_lo_lo_lim), t.late(item::func2_TOT_lo_lim), t.late(item::func2_TOT_hi_lim),
+               t.late(item::func2_TOT_hi_hi_lim), t.late(item::func2_TOT_alarm_hys)});
+}
 
 } // namespace
 
-// Each page of the three blocks: the block's record, where the page sets its access, and its body.
-#define TOTALIZER_PAGE(name, block, form, body)                                   \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj) \
-    {                                                                              \
-        return page(*this, context, obj, block, form, body);                       \
-    }
-#define TOTALIZER_PAGES(page2, page3, page4, form, body)       \
-    TOTALIZER_PAGE(page2, kTotalizer1, (form(kTotalizer1)), body) \
-    TOTALIZER_PAGE(page3, kTotalizer2, (form(kTotalizer2)), body) \
-    TOTALIZER_PAGE(page4, kTotalizer3, (form(kTotalizer3)), body)
-// Where the pages set their access: after their entries, first, or as the block's record says.
-#define LAST(block) kOnlineLast
-#define FIRST(block) kOnlineFirst
-#define DIAGNOSIS(block) block.diagnosisForm
-#define SIMULATION(block) block.simulationForm
-
-TOTALIZER_PAGES(Val_func2_out_display_ONLINE, Val_func3_out_display_ONLINE, Val_func4_out_display_ONLINE, LAST,
-                outValueDisplay)
-TOTALIZER_PAGES(Page_diagnosis_func2_ONLINE, Page_diagnosis_func3_ONLINE, Page_diagnosis_func4_ONLINE, DIAGNOSIS,
-                diagnosis)
-TOTALIZER_PAGES(OnlineWindow_S_alarm_func2_ONLINE, OnlineWindow_S_alarm_func3_ONLINE,
-                OnlineWindow_S_alarm_func4_ONLINE, LAST, shared<alarmWindow<Instance>>)
-TOTALIZER_PAGES(OnlineWindow_M_alarm_func2_ONLINE, OnlineWindow_M_alarm_func3_ONLINE,
-                OnlineWindow_M_alarm_func4_ONLINE, LAST, shared<alarmWindow<Instance>>)
-TOTALIZER_PAGES(Page_alarm_overview_func2_ONLINE, Page_alarm_overview_func3_ONLINE, Page_alarm_overview_func4_ONLINE,
-                LAST, alarmOverview)
-TOTALIZER_PAGES(Page_alarm_hi_hi_alm_func2_ONLINE, Page_alarm_hi_hi_alm_func3_ONLINE,
-                Page_alarm_hi_hi_alm_func4_ONLINE, LAST, (shared<limitAlarm<0, Instance>>))
-TOTALIZER_PAGES(Page_alarm_hi_alm_func2_ONLINE, Page_alarm_hi_alm_func3_ONLINE, Page_alarm_hi_alm_func4_ONLINE,
-                LAST, (shared<limitAlarm<1, Instance>>))
-TOTALIZER_PAGES(Page_alarm_lo_alm_func2_ONLINE, Page_alarm_lo_alm_func3_ONLINE, Page_alarm_lo_alm_func4_ONLINE,
-                LAST, (shared<limitAlarm<2, Instance>>))
-TOTALIZER_PAGES(Page_alarm_lo_lo_alm_func2_ONLINE, Page_alarm_lo_lo_alm_func3_ONLINE,
-                Page_alarm_lo_lo_alm_func4_ONLINE, LAST, (shared<limitAlarm<3, Instance>>))
-TOTALIZER_PAGES(Page_alarm_sum_func2_ONLINE, Page_alarm_sum_func3_ONLINE, Page_alarm_sum_func4_ONLINE, LAST,
-                shared<alarmSum<Instance>>)
-TOTALIZER_PAGES(OnlineDialog_reset_func2_ONLINE, OnlineDialog_reset_func3_ONLINE, OnlineDialog_reset_func4_ONLINE,
-                FIRST, resetDialog)
-TOTALIZER_PAGES(Page_reset_func2_ONLINE, Page_reset_func3_ONLINE, Page_reset_func4_ONLINE, LAST, resetPage)
-TOTALIZER_PAGES(Page_display_func2_ONLINE, Page_display_func3_ONLINE, Page_display_func4_ONLINE, LAST, displayPage)
-TOTALIZER_PAGES(Group_display_func2_ONLINE, Group_display_func3_ONLINE, Group_display_func4_ONLINE, LAST,
-                displayGroup)
-TOTALIZER_PAGES(Val_display_func2_ONLINE, Val_display_func3_ONLINE, Val_display_func4_ONLINE, LAST, valueDisplay)
-TOTALIZER_PAGES(Group_display_func2_out_ONLINE, Group_display_func3_out_ONLINE, Group_display_func4_out_ONLINE, LAST,
-                shared<displayOutGroup<Instance>>)
-TOTALIZER_PAGES(Group_display_func2_in_ONLINE, Group_display_func3_in_ONLINE, Group_display_func4_in_ONLINE, LAST,
-                displayInGroup)
-TOTALIZER_PAGES(OnlineDialog_simulation_func2_ONLINE, OnlineDialog_simulation_func3_ONLINE,
-                OnlineDialog_simulation_func4_ONLINE, SIMULATION, simulationDialog)
-TOTALIZER_PAGES(Page_simulation_output_func2_ONLINE, Page_simulation_output_func3_ONLINE,
-                Page_simulation_output_func4_ONLINE, LAST, simulationOutputPage)
-TOTALIZER_PAGES(Group_simulate_output_func2_ONLINE, Group_simulate_output_func3_ONLINE,
-                Group_simulate_output_func4_ONLINE, LAST, shared<simulationOutputGroup<Instance>>)
-TOTALIZER_PAGES(Tab_s_func2_tot_batch_info_ONLINE, Tab_s_func3_tot_batch_info_ONLINE,
-                Tab_s_func4_tot_batch_info_ONLINE, LAST, shared<batchTab<Instance>>)
-TOTALIZER_PAGES(Tab_s_func2_tot_limits_ONLINE, Tab_s_func3_tot_limits_ONLINE, Tab_s_func4_tot_limits_ONLINE, LAST,
-                shared<limitsTab<Instance>>)
-TOTALIZER_PAGES(OnlineDialog_simulation_func2_TOT_ONLINE, OnlineDialog_simulation_func3_TOT_ONLINE,
-                OnlineDialog_simulation_func4_TOT_ONLINE, LAST, totalizerSimulationDialog)
-TOTALIZER_PAGES(Page_simulation_output_func2_TOT_ONLINE, Page_simulation_output_func3_TOT_ONLINE,
-                Page_simulation_output_func4_TOT_ONLINE, LAST, totalizerSimulationPage)
-TOTALIZER_PAGES(Group_simulate_output_func2_TOT_ONLINE, Group_simulate_output_func3_TOT_ONLINE,
-                Group_simulate_output_func4_TOT_ONLINE, LAST, shared<simulationOutputGroup<Instance>>)
-
-#undef SIMULATION
-#undef DIAGNOSIS
-#undef FIRST
-#undef LAST
-#undef TOTALIZER_PAGES
-#undef TOTALIZER_PAGE
+TOTALIZER_CALLBACKS(Val_, _out_display_ONLINE, page<outValueDisplay>)
+TOTALIZER_CALLBACKS(Page_diagnosis_, _ONLINE, (page<diagnosis, diagnosisForm>))
+TOTALIZER_CALLBACKS(OnlineWindow_S_alarm_, _ONLINE, page<alarmWindow>)
+TOTALIZER_CALLBACKS(OnlineWindow_M_alarm_, _ONLINE, page<alarmWindow>)
+TOTALIZER_CALLBACKS(Page_alarm_overview_, _ONLINE, page<alarmOverview>)
+TOTALIZER_CALLBACKS(Page_alarm_hi_hi_alm_, _ONLINE, page<limitAlarm<0>>)
+TOTALIZER_CALLBACKS(Page_alarm_hi_alm_, _ONLINE, page<limitAlarm<1>>)
+TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, _ONLINE, page<limitAlarm<2>>)
+TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, _ONLINE, page<limitAlarm<3>>)
+TOTALIZER_CALLBACKS(Page_alarm_sum_, _ONLINE, page<alarmSum>)
+TOTALIZER_CALLBACKS(OnlineDialog_reset_, _ONLINE, (page<resetDialog, first>))
+TOTALIZER_CALLBACKS(Page_reset_, _ONLINE, page<resetPage>)
+TOTALIZER_CALLBACKS(Page_display_, _ONLINE, page<displayPage>)
+TOTALIZER_CALLBACKS(Group_display_, _ONLINE, page<displayGroup>)
+TOTALIZER_CALLBACKS(Val_display_, _ONLINE, page<valueDisplay>)
+TOTALIZER_CALLBACKS(Group_display_, _out_ONLINE, page<displayOutGroup>)
+TOTALIZER_CALLBACKS(Group_display_, _in_ONLINE, page<displayInGroup>)
+TOTALIZER_CALLBACKS(OnlineDialog_simulation_, _ONLINE, (page<simulationDialog, simulationForm>))
+TOTALIZER_CALLBACKS(Page_simulation_output_, _ONLINE, page<simulationOutputPage>)
+TOTALIZER_CALLBACKS(Group_simulate_output_, _ONLINE, page<simulationOutputGroup>)
+TOTALIZER_CALLBACKS(Tab_s_, _tot_batch_info_ONLINE, page<batchTab>)
+TOTALIZER_CALLBACKS(Tab_s_, _tot_limits_ONLINE, page<limitsTab>)
+TOTALIZER_CALLBACKS(OnlineDialog_simulation_, _TOT_ONLINE, page<totalizerSimulationDialog>)
+TOTALIZER_CALLBACKS(Page_simulation_output_, _TOT_ONLINE, page<totalizerSimulationPage>)
+TOTALIZER_CALLBACKS(Group_simulate_output_, _TOT_ONLINE, page<simulationOutputGroup>)

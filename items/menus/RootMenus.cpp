@@ -102,7 +102,7 @@ CDDObject* CAttributeCalculation::calc_Page_display_ao_online(Context context, C
 CDDObject* CAttributeCalculation::calc_Page_display_func1_online(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label(kAnalogInput1.title);
+    m.label(analog_input::kFunc1.title);
     m.items();
     m.entry(item::func1_AI_out_value, Qualified1);
     m.entry(item::func1_AI_out_status_quality, Qualified1);
@@ -139,7 +139,7 @@ CDDObject* CAttributeCalculation::calc_Group_display_func1_in_online(Context con
 CDDObject* CAttributeCalculation::calc_Page_display_func2_online(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label(kTotalizer1.title);
+    m.label(totalizer::kFunc2.title);
     m.items();
     m.entry(item::func2_TOT_total_value);
     m.entry(item::func2_TOT_total_status_quality, Qualified1);

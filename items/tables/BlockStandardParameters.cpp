@@ -1,5 +1,6 @@
 #include "BlockStandardParameters.h"
 
+#include "BlockProfileTables.h"
 #include "ModeAndAlarmTables.h"
 
 CDDObject* blockReserveVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
@@ -143,7 +144,7 @@ CDDObject* tagDescriptionVariable(CAttributeCalculation& calc, Context context, 
     return v.done();
 }
 
-CDDObject* actualModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+CDDObject* actualModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes)
 {
     VariableSteps v(calc, context, obj);
     v.label("Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual");
@@ -155,12 +156,12 @@ CDDObject* actualModeVariable(CAttributeCalculation& calc, Context context, CDDO
     v.classes({9, 14});
     v.enumeratedType(1, 0);
     v.defaultValue(8);
-    v.enumerators(kBlockModeEntries);
+    v.enumerators(modes);
     v.handling(Read);
     return v.done();
 }
 
-CDDObject* permittedModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+CDDObject* permittedModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes)
 {
     VariableSteps v(calc, context, obj);
     v.label("Permitted Mode  |de|Erlaubter Modus  |fr|Mode autorisé  |it|Modo permesso  |es|Modo permitido");
@@ -172,7 +173,140 @@ CDDObject* permittedModeVariable(CAttributeCalculation& calc, Context context, C
     v.classes({14});
     v.bitEnumeratedType(1, 0);
     v.defaultValue(8);
-    v.bitEnumerators(kBlockModeEntries);
+    v.bitEnumerators(modes);
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil");
+    v.help("Class and term of the profile associated with the block.  "
+           "|de|Klasse und Bezeichnung des zum Block gehörenden Profils.  "
+           "|fr|Catégorie et désignation du profil associé au bloc.  "
+           "|it|Classe e denominazione del profilo appartenente al blocco.  "
+           "|es|Clase y denominación del perfil asociado al bloque.");
+    v.classes({14});
+    v.enumeratedType(2, 16514);
+    v.enumerators(kBlockProfileEntries);
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Profile Revision  "
+            "|de|Profil-Revision  "
+            "|fr|Révision de profil  "
+            "|it|Versione profilo  "
+            "|es|Versión del perfil");
+    v.help("Revision number of the profile relating to the block.  "
+           "|de|Revisionsnummer des Blockprofils.  "
+           "|fr|Numéro de révision du profil de bloc.  "
+           "|it|Versione del profilo blocco  "
+           "|es|Versión del perfil referido al bloque.");
+    v.classes({14});
+    v.enumeratedType(2, 0);
+    v.defaultValue(768);
+    // major revision * 256 + minor revision
+    v.enumerator(602, "2.90");
+    v.enumerator(603, "2.91");
+    v.enumerator(604, "2.92");
+    v.enumerator(605, "2.93");
+    v.enumerator(606, "2.94");
+    v.enumerator(607, "2.95");
+    v.enumerator(608, "2.96");
+    v.enumerator(609, "2.97");
+    v.enumerator(610, "2.98");
+    v.enumerator(611, "2.99");
+    v.enumerator(768, "3.0");
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* blockNumParametersVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("No. of Parameters  "
+            "|de|Anzahl Parameter  "
+            "|fr|Nombre de paramètres  "
+            "|it|Numero parametri  "
+            "|es|Cantidad de parámetros");
+    v.help("Number of used indices (parameters) of a block including the non-implemented   optional parameters.  "
+           "|de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht implementierten optionalen Parameter eines   Blocks mit ein.  "
+           "|fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés en option.  "
+           "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali non implementati di un blocco.  "
+           "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados.");
+    v.classes({14});
+    v.unsignedType(2);
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Strategy  |de|Strategie  |fr|Stratégie  |it|Strategia  |es|Estrategia");
+    v.help("The strategy field can be used to help group blocks. These data are   not checked or processed by the block.  "
+           "|de|Das Strategie-Feld kann zur Blockgruppierung verwendet werden. Der   Wert wird nicht vom Block bearbeitet oder durch ihn geprüft.  "
+           "|fr|Le champ Stratégie peut être utilisé pour regrouper des blocs. La   valeur n'est ni traitée, ni vérifiée par le bloc.  "
+           "|it|Il campo strategia può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene elaborato o verificato dal blocco.  "
+           "|es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son verificados o procesados por el bloque.");
+    v.classes({14});
+    v.unsignedType(2);
+    v.defaultValue(0);
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Alert Key  |de|Alarmschlüssel  |fr|Clé d'alarme  |it|Chiave di allarme  |es|Clave de alarma");
+    v.help("The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or events generated by a block.  "
+           "|de|Der Alarmparameter (0 - 255) hat einen anwenderdefinierten Wert,   welcher zum Sortieren von Alarmen oder Ereignissen, die ein Block   generiert, benutzt werden kann.  "
+           "|fr|Le paramètre d'alarme (0 à 255) possède une valeur définie par l'utilisateur,   utilisée pour trier les alarmes ou les événements générés par un bloc.  "
+           "|it|Il parametro di allarme (0 - 255) ha un valore stabilito dall'utente   che può essere usato per la disposizione di allarmi o eventi generati   da un blocco.  "
+           "|es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para clasificar alarmas o eventos generados   por un bloque. ");
+    v.classes({14});
+    v.unsignedType(1);
+    v.defaultValue(0);
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+CDDObject* targetModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino");
+    v.help("Defines the target mode of the block.  "
+           "|de|Einstellbarer Modus für den Block.  "
+           "|fr|Mode pouvant être défini pour un bloc.  "
+           "|it|Modo operativo per il blocco.  "
+           "|es|Modos de destino: Modo ajustable para el bloque.");
+    v.classes({14});
+    v.enumeratedType(1, 0);
+    v.defaultValue(8);
+    v.enumerators(modes);
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal");
+    v.help("To help an operator select the normal mode of operation from those   available, a normal mode attribute is provided in the mode parameter.   This attribute may be used by a human interface application to help   guide the operator in setting the operation mode of a block. The   normal mode is the desired operating mode of the block.  "
+           "|de|Um dem Operator eine Hilfe bei der Auswahl des normalen Beriebsmodus   geben zu können, wird ein entsprechendes Attribut im Modus-Parameter   zur Verfügung gestellt. Der Normalmodus stellt den gewünschten Betriebsmodus dar.  "
+           "|fr|Pour assister l'opérateur lors de la sélection du mode de fonctionnement   normal, l'attribut correspondant est fourni dans le paramètre de   mode. Le mode normal représente le mode de fonctionnement souhaité.  "
+           "|it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo a disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato.  "
+           "|es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. ");
+    v.classes({14});
+    v.enumeratedType(1, 0);
+    v.defaultValue(8);
+    v.enumerators(modes);
     v.handling(Read);
     return v.done();
 }

@@ -31,7 +31,19 @@ constexpr EnumeratorEntry kAlarmBits[] = {
             "|es|Modificación de los parámetros", ""},
 };
 
+constexpr EnumeratorEntry kAutoManOutOfService[] = {kModes[1], kModes[2], kModes[4]};
+
+constexpr EnumeratorEntry kLimitAlarmBits[] = {
+    {512, "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  |it|Valore limite superiore allarme   |es|Valor límite superior de la alarma", ""},
+    {1024, "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  |it|Valore limite superiore avviso   |es|Valor límite superior de advertencia", ""},
+    {2048, "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  |it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma", ""},
+    {4096, "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  |it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia", ""},
+    kAlarmBits[1],
+};
+
 } // namespace
 
 const EnumeratorTable kBlockModeEntries = kModes;
 const EnumeratorTable kAlarmSummaryEntries = kAlarmBits;
+const EnumeratorTable kAutoManOutOfServiceEntries = kAutoManOutOfService;
+const EnumeratorTable kLimitAlarmSummaryEntries = kLimitAlarmBits;

@@ -41,3 +41,33 @@ constexpr EnumeratorEntry kLimit[] = {
 
 constinit const EnumeratorTable kStatusQualityEntries{kQuality};
 constinit const EnumeratorTable kStatusLimitEntries{kLimit};
+
+void statusQualities(VariableSteps& v, bool manual)
+{
+    for (const EnumeratorEntry& e : kStatusQualityEntries)
+        if (!manual || (e.value != 2 && e.value != 5))
+            v.enumerator(e.value, e.description, e.help);
+}
+
+void modeDependentQualities(VariableSteps& v, const ModeDependentStatus& form)
+{
+    statusQualities(v, v.value(form.targetMode) == kManualMode);
+}
+
+void statusLimits(VariableSteps& v, std::int32_t quality)
+{
+    if (v.value(quality) == 32 || v.value(quality) == 48) {
+        v.enumerator(kLimit[0].value, kLimit[0].description, kLimit[0].help);
+        v.enumerator(kLimit[3].value, kLimit[3].description, kLimit[3].help);
+    } else {
+        v.enumerators(kStatusLimitEntries);
+    }
+}
+
+void modeDependentEditing(VariableSteps& v, const ModeDependentStatus& form)
+{
+    VariableSteps::ActionList actions = v.actionList();
+    actions.addIf(v.value(form.targetMode) == kManualMode, form.postEditMethod);
+    v.postEditActions(actions);
+    v.handlingIf([&] { return v.value(form.targetMode) == kManualMode; });
+}

@@ -14,3 +14,22 @@ extern const EnumeratorTable kStatusLimitEntries;
 // type, list, read handling): one body for all pairs.
 CDDObject* statusQualityVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* statusLimitVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
+
+// The mode-dependent status form: a status pair whose offered qualities, writability and post-edit
+// action follow the block's target mode (manual mode 16 or not), and whose offered limits follow the
+// current quality. Every step reads its operand anew.
+struct ModeDependentStatus {
+    std::int32_t targetMode;       // the block's target mode variable
+    std::int32_t postEditMethod;   // named while the block is in manual mode
+};
+inline constexpr int kManualMode = 16;
+
+// The qualities offered: in manual mode the list without 2 (not connected) and 5 (last usable value,
+// no communication), otherwise all 25.
+void statusQualities(VariableSteps& v, bool manual);
+// The target mode decides the quality list.
+void modeDependentQualities(VariableSteps& v, const ModeDependentStatus& form);
+// The limits offered: 0 and 3 while the quality is 32 or 48 (good), otherwise all four.
+void statusLimits(VariableSteps& v, std::int32_t quality);
+// The post-edit action list, handed over also when empty, then the handling: both by the target mode.
+void modeDependentEditing(VariableSteps& v, const ModeDependentStatus& form);

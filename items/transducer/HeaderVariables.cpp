@@ -284,19 +284,7 @@ CDDObject* CAttributeCalculation::calc_trans1_alert_key(Context context, CDDObje
 // The mode parameter: target mode (relative index 5); actual, permitted and normal mode (6)
 CDDObject* CAttributeCalculation::calc_trans1_target_mode(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino");
-    v.help("Defines the target mode of the block.  "
-           "|de|Einstellbarer Modus für den Block.  "
-           "|fr|Mode pouvant être défini pour un bloc.  "
-           "|it|Modo operativo per il blocco.  "
-           "|es|Modos de destino: Modo ajustable para el bloque.");
-    v.classes({14});
-    v.enumeratedType(1, 0);
-    v.defaultValue(8);
-    v.enumerators(kBlockModeEntries.subspan(1, 2));   // AUTO, MAN
-    v.handling(ReadWrite);
-    return v.done();
+    return targetModeVariable(*this, context, obj, kBlockModeEntries.subspan(1, 2));   // AUTO, MAN
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_actual_mode(Context context, CDDObject* obj)
