@@ -45,6 +45,8 @@ inline constexpr Group kAttributeCallbacks[] = {
     {OBJ_MENU, 1821, 1822},     // online and offline root menus
     {OBJ_VARIABLE, 1823, 1823}, // the user role
     {OBJ_MENU, 1824, 1869},     // online service-tool tabs, profile tabs and block pages
+    {OBJ_MENU, 1824, 1997},     // online service-tool tabs, profile tabs, block pages and the online
+                                // pages of the five function blocks
     {OBJ_VARIABLE, 2124, 2179}, // late physical block variables and the bus parameters
     {OBJ_COMMAND, 2127, 2144},  // late physical block commands
     {OBJ_MENU, 1998, 2123},     // online device, matrix and service-tool menus, second half

@@ -210,6 +210,13 @@ CDDObject* MenuSteps::done()
     return m_obj;
 }
 
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body)
+{
+    MenuSteps m(calc, context, obj, form);
+    body(m);
+    return m.done();
+}
+
 // ---- methods ----
 
 MethodSteps::MethodSteps(CAttributeCalculation& calc, Context context, CDDObject* obj)

@@ -237,9 +237,27 @@ enum Qualification { NoQualification = 0, Qualified1 = QUALIFICATION_1, Qualifie
 // entry. A body that an offline menu shares with its online twin leaves the access to each caller.
 enum class AccessAt { Now, BeforeItems, AfterItems };
 
+// A menu's access and where it sets it, for the menus whose label and entries stand once as a body
+// that an offline menu shares with its online twin.
+struct MenuForm {
+    enumDDAccessType access;
+    AccessAt at;
+};
+inline constexpr MenuForm kOfflineFirst{ACCESS_OFFLINE, AccessAt::Now};
+inline constexpr MenuForm kOfflineLast{ACCESS_OFFLINE, AccessAt::AfterItems};
+inline constexpr MenuForm kOnlineFirst{ACCESS_ONLINE, AccessAt::Now};
+inline constexpr MenuForm kOnlineBeforeItems{ACCESS_ONLINE, AccessAt::BeforeItems};
+inline constexpr MenuForm kOnlineLast{ACCESS_ONLINE, AccessAt::AfterItems};
+
 class MenuSteps : public ItemSteps {
 public:
     MenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj);
+    // With the access planned by the form.
+    MenuSteps(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form)
+        : MenuSteps(calc, context, obj)
+    {
+        access(form.access, form.at);
+    }
 
     void access(enumDDAccessType access);
     // The access, set at the given point: with BeforeItems by items(), with AfterItems by done().
@@ -273,6 +291,10 @@ private:
     std::optional<AccessAt> m_accessAt;   // an access still to be set, and where
     enumDDAccessType m_access = ACCESS_ONLINE;
 };
+
+using MenuBody = void (*)(MenuSteps&);
+// The whole callback of such a menu: the access planned by the form, then the body.
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body);
 
 // ---- methods ----
 

@@ -1082,10 +1082,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_input(Context context, CDDObject* o
 
 CDDObject* CAttributeCalculation::calc_Tab_s_output(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_output(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_output);
 }
 
 void twin::Tab_s_output(MenuSteps& m)

@@ -1,6 +1,6 @@
 // Offline tabs that stand late in the item list: service and analysis, the transducer block's
 // flow tab, and the two tabs without items.
-#include "Steps.h"
+#include "TwinBodies.h"
 
 namespace {
 
@@ -46,20 +46,24 @@ CDDObject* CAttributeCalculation::calc_Tab_s_trans1_flow(Context context, CDDObj
 
 CDDObject* CAttributeCalculation::calc_Tab_s_opconds(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_opconds);
+}
+
+void twin::Tab_s_opconds(MenuSteps& m)
+{
     m.label("Operating Conditions  |de|Einsatzbedingungen  |fr|Conditions de service  "
             "|it|Condizioni di esercizio  |es|Condiciones de servicio");
     m.items();
-    return m.done();
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_const(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_const);
+}
+
+void twin::Tab_s_const(MenuSteps& m)
+{
     m.label("Mechanical Construction  |de|Konstruktiver Aufbau  |fr|Construction  |it|Esecuzione  "
             "|es|Construcción");
     m.items();
-    return m.done();
 }

@@ -1,36 +1,20 @@
 // The service tool's online tabs for the user interface, the measured variables and supervision, the
 // online profile tabs for input, output and identification, the online tabs of function blocks 2 to
 // 5, and the write-locking dialog. All are online menus.
+#include "TotalizerInstance.h"
 #include "TwinBodies.h"
-
-#include <cstdint>
 
 namespace {
 
-// The online tab of one totalizer: its label and the items it lists.
-struct TotalizerTab {
-    const char* label;
-    std::int32_t stRev, channel, unit, mode, preset, fail, batchInfo, limits;
-};
-
-const TotalizerTab kTotalizerTabs[] = {
-    {"Totalizer 1  |de|Summenzähler 1", item::func2_TOT_st_rev, item::func2_TOT_channel, item::func2_TOT_unit_tot,
-     item::func2_TOT_mode_tot, item::func2_TOT_preset_tot, item::func2_TOT_fail_tot,
-     item::Tab_s_func2_tot_batch_info_ONLINE, item::Tab_s_func2_tot_limits_ONLINE},
-    {"Totalizer 2  |de|Summenzähler 2", item::func3_TOT_st_rev, item::func3_TOT_channel, item::func3_TOT_unit_tot,
-     item::func3_TOT_mode_tot, item::func3_TOT_preset_tot, item::func3_TOT_fail_tot,
-     item::Tab_s_func3_tot_batch_info_ONLINE, item::Tab_s_func3_tot_limits_ONLINE},
-    {"Totalizer 3  |de|Summenzähler 3", item::func4_TOT_st_rev, item::func4_TOT_channel, item::func4_TOT_unit_tot,
-     item::func4_TOT_mode_tot, item::func4_TOT_preset_tot, item::func4_TOT_fail_tot,
-     item::Tab_s_func4_tot_batch_info_ONLINE, item::Tab_s_func4_tot_limits_ONLINE},
-};
-
-CDDObject* totalizerTab(MenuSteps& m, const TotalizerTab& t)
+// The online tab of one totalizer.
+CDDObject* totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
 {
-    m.label(t.label);
+    m.label(t.title);
     m.items();
-    for (std::int32_t id : {t.stRev, t.channel, t.unit, t.mode, t.preset, t.fail, t.batchInfo, t.limits})
-        m.entry(id);
+    for (std::int32_t id : {item::func2_TOT_st_rev, item::func2_TOT_channel, item::func2_TOT_unit_tot,
+                            item::func2_TOT_mode_tot, item::func2_TOT_preset_tot, item::func2_TOT_fail_tot})
+        m.entry(id == item::func2_TOT_channel ? t.late(id) : t.of(id));
+    m.entries({t.onlineTabBatchInfo, t.onlineTabLimits});
     m.access(ACCESS_ONLINE);
     return m.done();
 }
@@ -136,8 +120,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_O
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
+    MenuSteps m(*this, context, obj, kOnlineLast);
     twin::Tab_s_QX_WK_Conf_Supervision(m, NoQualification);
     return m.done();
 }
@@ -180,10 +163,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_input_ONLINE(Context context, CDDOb
 
 CDDObject* CAttributeCalculation::calc_Tab_s_output_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_output(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_output);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_ONLINE(Context context, CDDObject* obj)
@@ -202,19 +182,19 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident_ONLINE(Context context, CDDOb
 CDDObject* CAttributeCalculation::calc_Tab_s_func2_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerTab(m, kTotalizerTabs[0]);
+    return totalizerTab(m, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_func3_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerTab(m, kTotalizerTabs[1]);
+    return totalizerTab(m, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_func4_ONLINE(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    return totalizerTab(m, kTotalizerTabs[2]);
+    return totalizerTab(m, totalizer::kFunc4);
 }
 
 // The second analog input block: no channel, and six online sub-tabs.
@@ -241,10 +221,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_func5_ONLINE(Context context, CDDOb
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_write_locking(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::OnlineDialog_write_locking(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::OnlineDialog_write_locking);
 }
 
 void twin::OnlineDialog_write_locking(MenuSteps& m)

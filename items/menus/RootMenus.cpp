@@ -1,16 +1,9 @@
 // The root menus through which the host enters the menu trees (online, offline, observe, trend,
 // simulation, diagnosis) and the online display pages and groups of the observe menu. All are
 // online menus but the offline root; only the simulation menu reads a current value.
+#include "AnalogInputInstance.h"
+#include "TotalizerInstance.h"
 #include "TwinBodies.h"
-
-namespace {
-
-const char* const kFunctionBlock1 =
-    "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
-    "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica";
-const char* const kTotalizer1 = "Totalizer 1  |de|Summenzähler 1";
-
-} // namespace
 
 // ---- root menus ----
 
@@ -67,10 +60,7 @@ CDDObject* CAttributeCalculation::calc_DTM_trend_menu(Context context, CDDObject
 // The device's simulation menu, with its access set between the label and the item list.
 CDDObject* CAttributeCalculation::calc_DTM_simulation_menu(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::Menu_S_simulation(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::Menu_S_simulation);
 }
 
 CDDObject* CAttributeCalculation::calc_DTM_diagnosis_menu(Context context, CDDObject* obj)
@@ -112,7 +102,7 @@ CDDObject* CAttributeCalculation::calc_Page_display_ao_online(Context context, C
 CDDObject* CAttributeCalculation::calc_Page_display_func1_online(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label(kFunctionBlock1);
+    m.label(analog_input::kFunc1.title);
     m.items();
     m.entry(item::func1_AI_out_value, Qualified1);
     m.entry(item::func1_AI_out_status_quality, Qualified1);
@@ -149,7 +139,7 @@ CDDObject* CAttributeCalculation::calc_Group_display_func1_in_online(Context con
 CDDObject* CAttributeCalculation::calc_Page_display_func2_online(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label(kTotalizer1);
+    m.label(totalizer::kFunc2.title);
     m.items();
     m.entry(item::func2_TOT_total_value);
     m.entry(item::func2_TOT_total_status_quality, Qualified1);

@@ -119,8 +119,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function(Context c
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    MenuSteps m(*this, context, obj, kOfflineFirst);
     twin::Tab_s_QX_WK_Conf_Supervision(m, Qualified1);
     return m.done();
 }

@@ -1,11 +1,7 @@
-// The contents an offline menu shares with its online twin: label, help, the item list and its
-// entries. The twins differ in their access and in where they set it, so each callback plans its
-// access (MenuSteps::access with an AccessAt) before it calls the body, and ends with done():
+// The bodies an offline menu shares with an online twin that stands in another file: label, help,
+// the item list and its entries. Each callback sets the access at its own place through twinMenu:
 //
-//     MenuSteps m(*this, context, obj);
-//     m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-//     twin::Page_reset(m);
-//     return m.done();
+//     return twinMenu(*this, context, obj, kOnlineLast, twin::Page_reset);
 //
 // Each body is named after the offline menu and stands beside its callback.
 #pragma once
@@ -26,6 +22,10 @@ void Tab_s_ident_device(MenuSteps& m);
 void Tab_s_certificates(MenuSteps& m);
 void Tab_s_output(MenuSteps& m);
 void OnlineDialog_write_locking(MenuSteps& m);
+void OnlineDialog_reset(MenuSteps& m);
+void Page_diagnosis_general(MenuSteps& m);
+void Tab_s_opconds(MenuSteps& m);
+void Tab_s_const(MenuSteps& m);
 // The supervision tab; the online twin leaves the alarm-delay entry unqualified.
 void Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay);
 // The eight sensor entries of the first device variant: all but the last carry the qualification.
@@ -204,5 +204,34 @@ inline constexpr char kSystemUnits[] = "System units  |de|Systemeinheiten  |fr|C
 inline constexpr char kSupervision[] = "Supervision  |de|Überwachung";
 inline constexpr char kSystem[] = "System  |de|System  |fr|Système  |it|Sistema";
 inline constexpr char kVersionInfo[] = "Version info  |de|Version-Info";
+
+// The function blocks' pages.
+inline constexpr char kOverview[] = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis";
+inline constexpr char kAlarmSummary[] =
+    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
+inline constexpr char kOutputValue[] =
+    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
+inline constexpr char kSimulationOutput[] =
+    "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
+    "|es|Simulación (salida)";
+inline constexpr char kBatchInformation[] =
+    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch";
+inline constexpr char kOutputLimits[] =
+    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
+    "|es|Límites de salida";
+// The four limit-alarm pages, in the order hi_hi, hi, lo, lo_lo.
+inline constexpr const char* kLimitAlarms[] = {
+    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
+    "|es|Límite superior de alarma",
+    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  |it|Limite di avviso superiore  "
+    "|es|Límite superior de advertencia",
+    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  |it|Limite di avviso inferiore  "
+    "|es|Límite inferior de advertencia",
+    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
+    "|es|Límite inferior de alarma",
+};
+// The overview's member entries: the four alarm states, then the four alarm values.
+inline constexpr const char* kOverviewMembers[] = {"hi_hi_alm_state", "hi_alm_state", "lo_alm_state", "lo_lo_alm_state",
+                                                    "hi_hi_alm_value", "hi_alm_value", "lo_alm_value", "lo_lo_alm_value"};
 
 } // namespace twinLabel

@@ -16,10 +16,7 @@ const char* const kDevice = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  
 
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_phys_block(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_diagnosis_phys_block(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_diagnosis_phys_block);
 }
 
 void twin::Page_diagnosis_phys_block(MenuSteps& m)
@@ -39,10 +36,7 @@ void twin::Page_diagnosis_phys_block(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_reset(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_reset);
 }
 
 void twin::Page_reset(MenuSteps& m)
@@ -75,10 +69,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident(Context context, CDDObject* o
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_opunit(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_ident_opunit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_opunit);
 }
 
 void twin::Tab_s_ident_opunit(MenuSteps& m)
@@ -92,10 +83,7 @@ void twin::Tab_s_ident_opunit(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_ident_device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_device);
 }
 
 void twin::Tab_s_ident_device(MenuSteps& m)

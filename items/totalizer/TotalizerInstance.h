@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ItemIds.h"
+#include "Steps.h"
 
 #include <cstdint>
 
@@ -41,6 +42,16 @@ struct TotalizerInstance {
     std::int32_t channelSync, saveUnits;
     // The defaults of the two lower limits.
     LowLimitDefault loLoLimDefault, loLimDefault;
+    // The online pages: the bus tab's overflow value and the parameter collection's member for the
+    // totalizer mode; the labels of the reset and output simulation dialogs (the third block's read
+    // "Totalizer 1" and "Totalizer 2"), and where the diagnosis page and the output simulation
+    // dialog set their access.
+    std::int32_t overflow;
+    const char* modeMember;
+    const char* resetTitle;
+    const char* simulationTitle;
+    MenuForm onlineDiagnosisForm, onlineSimulationForm;
+    std::int32_t onlineTabBatchInfo, onlineTabLimits;   // listed by the block's online tab
 
     // The item of this instance that is `tot1Item` in the first block: a template member or a command.
     constexpr std::int32_t of(std::int32_t tot1Item) const { return tot1Item + offset; }
@@ -67,6 +78,9 @@ inline constexpr TotalizerInstance kFunc2{
     item::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
     item::method_save_and_restore_tot1_units,
     LowLimitDefault::Lowest, LowLimitDefault::Lowest,
+    item::TOT1_overflow, "std_func2_TOT_mode_tot",
+    "Totalizer 1  |de|Summenzähler 1", "Totalizer 1  |de|Summenzähler 1", kOnlineLast, kOnlineLast,
+    item::Tab_s_func2_tot_batch_info_ONLINE, item::Tab_s_func2_tot_limits_ONLINE,
 };
 
 inline constexpr TotalizerInstance kFunc3{
@@ -86,6 +100,9 @@ inline constexpr TotalizerInstance kFunc3{
     item::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
     item::method_save_and_restore_tot2_units,
     LowLimitDefault::IntegerZero, LowLimitDefault::Lowest,
+    item::TOT2_overflow, "std_func3_TOT_mode_tot",
+    "Totalizer 2  |de|Summenzähler 2", "Totalizer 2  |de|Summenzähler 2", kOnlineFirst, kOnlineBeforeItems,
+    item::Tab_s_func3_tot_batch_info_ONLINE, item::Tab_s_func3_tot_limits_ONLINE,
 };
 
 inline constexpr TotalizerInstance kFunc4{
@@ -105,6 +122,9 @@ inline constexpr TotalizerInstance kFunc4{
     item::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
     item::method_save_and_restore_tot3_units,
     LowLimitDefault::Lowest, LowLimitDefault::IntegerZero,
+    item::TOT3_overflow, "std_func4_TOT_mode_tot",
+    "Totalizer 1  |de|Summenzähler 1", "Totalizer 2  |de|Summenzähler 2", kOnlineBeforeItems, kOnlineBeforeItems,
+    item::Tab_s_func4_tot_batch_info_ONLINE, item::Tab_s_func4_tot_limits_ONLINE,
 };
 
 } // namespace totalizer

@@ -5,10 +5,7 @@
 // Application menus
 CDDObject* CAttributeCalculation::calc_Menu_File(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Menu_File(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_File);
 }
 
 void twin::Menu_File(MenuSteps& m)
@@ -28,10 +25,7 @@ void twin::Menu_File(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Help(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Menu_Help(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Help);
 }
 
 void twin::Menu_Help(MenuSteps& m)

@@ -22,10 +22,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObj
 
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Page_diagnosis_trans1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_diagnosis_trans1);
 }
 
 void twin::Page_diagnosis_trans1(MenuSteps& m)
@@ -46,10 +43,7 @@ void twin::Page_diagnosis_trans1(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_display_trans1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::Now);
-    twin::Page_display_trans1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_display_trans1);
 }
 
 void twin::Page_display_trans1(MenuSteps& m)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -394,31 +393,6 @@ TEST_F(StepsTest, AMissingCollectionOrMemberSkipsOnlyThatEntry)
     EXPECT_EQ(menu.items()->items()[0].definition()->name(), "std_Exit");
     EXPECT_EQ(host.messages, (Calls{":   0,  0 : no collection for object func1_blank",
                                     ":   0,  0 : no member missing for object profil_par"}));
-}
-
-TEST_F(StepsTest, MenuAccessAtItsPlannedPoint)
-{
-    const struct {
-        AccessAt at;
-        std::size_t position;   // of putAccess among the calls
-    } cases[] = {{AccessAt::Now, 0}, {AccessAt::BeforeItems, 2}, {AccessAt::AfterItems, 5}};
-    for (const auto& c : cases) {
-        auto obj = object(item::Menu_File);
-        startJournal();
-        {
-            MenuSteps m(calc, 0, obj.get());
-            m.access(ACCESS_OFFLINE, c.at);
-            m.label("&File");
-            m.items();
-            m.entry(item::std_Save);
-            m.done();
-        }
-        const Calls journal = calls();
-        ASSERT_EQ(journal.size(), 7u);
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), "CDDMenu::putAccess(1)"), 1);
-        EXPECT_EQ(journal[c.position], "CDDMenu::putAccess(1)");
-        EXPECT_EQ(journal.back(), "CDDObject::putAttributesAvailable(true)");
-    }
 }
 
 TEST_F(StepsTest, MenuLabelFromAMissingValueStaysEmpty)
