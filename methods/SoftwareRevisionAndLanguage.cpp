@@ -9,6 +9,7 @@
 #include "Steps.h"
 #include "Validity.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -59,7 +60,9 @@ METHOD_EXECUTE(GetNumericSoftwareRevision)
 
 // The digits among the characters 1 to 5 (the first character is not used), in order; other
 // characters are skipped. Each character is fetched anew for each test and for its value. The
-// number is stored as computed, even where it exceeds the variable's two bytes.
+// number is stored as computed, even where it exceeds the variable's two bytes; it is computed in
+// 32-bit unsigned arithmetic, so that a host whose answer changes between the test and the value
+// fetch makes it wrap rather than overflow.
 int CAttributeCalculation::run_GetNumericSoftwareRevision(Context context, CDDObject* method,
                                                           std::int32_t executeArgument, bool suppressAbort,
                                                           IAttributeCalcHost* host)
@@ -72,7 +75,8 @@ int CAttributeCalculation::run_GetNumericSoftwareRevision(Context context, CDDOb
                                              item::phys_software_rev_003, item::phys_software_rev_004,
                                              item::phys_software_rev_005}) {
             if (m.getIntValue(character) >= 48 && m.getIntValue(character) < 58)
-                n = n * 10 + m.getIntValue(character) - 48;
+                n = static_cast<int>(static_cast<std::uint32_t>(n) * 10u +
+                                     static_cast<std::uint32_t>(m.getIntValue(character)) - 48u);
         }
         m.putIntValue(item::phys_software_rev_numeric, n);
         m.saveValues();

@@ -69,6 +69,19 @@ TEST_F(SoftwareRevisionAndLanguageTest, TheNumericRevisionSkipsWhatIsNoDigit)
     }
 }
 
+// A host whose answer changes between the digit test and the value fetch: the number wraps in
+// its 32 bits instead of overflowing (the sanitizer build stops on a signed overflow).
+TEST_F(SoftwareRevisionAndLanguageTest, AChangingAnswerCannotOverflowTheNumericRevision)
+{
+    const std::vector<double> digitThenHuge = {48, 48, 2147483647.0};
+    host.script.turns["phys_software_rev_001"] = digitThenHuge;
+    host.script.turns["phys_software_rev_002"] = digitThenHuge;
+    host.script.turns["phys_software_rev_003"] = digitThenHuge;
+    EXPECT_EQ(run(BODY(GetNumericSoftwareRevision)), 0);
+    EXPECT_EQ(host.script.values.count("phys_software_rev_numeric"), 1u);
+    EXPECT_EQ(statements.back(), "saveValues");
+}
+
 TEST_F(SoftwareRevisionAndLanguageTest, AnAbortAfterTheRevisionReadAssignsNothing)
 {
     host.script.abortFrom = 0;

@@ -15,6 +15,7 @@ public:
     struct Script {
         std::vector<std::string> calls;
         std::map<std::string, double> values;              // variable values by name
+        std::map<std::string, std::vector<double>> turns;   // answers of successive gets, before values
         std::map<std::string, std::int32_t> ids;            // getVariableId answers; 0 for the others
         std::vector<std::vector<std::string>> handOvers;    // "name=value" pairs per hand-over
         int abortFrom = -1;          // isAbortPending answers true from this call on (0 = first)
@@ -99,6 +100,12 @@ public:
     std::int32_t getIntValue(const CStrPP& name) override
     {
         note("getIntValue(" + name.str() + ")");
+        auto turn = m_s.turns.find(name.str());
+        if (turn != m_s.turns.end() && !turn->second.empty()) {
+            const double value = turn->second.front();
+            turn->second.erase(turn->second.begin());
+            return static_cast<std::int32_t>(value);
+        }
         return static_cast<std::int32_t>(m_s.values[name.str()]);
     }
     bool putLongValue(const CStrPP& name, std::int32_t value) override
