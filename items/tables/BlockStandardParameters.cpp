@@ -327,3 +327,37 @@ CDDObject* blockObjectVariable(CAttributeCalculation& calc, Context context, CDD
     v.handling(Read);
     return v.done();
 }
+
+CDDObject* functionBlockParentClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                            std::int32_t value, const char* description)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |es|Clase principal");
+    v.help("Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  "
+           "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  "
+           "|fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, élément de réglage, etc.).  "
+           "|it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento di posizionamento etc)  "
+           "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)");
+    v.classes({14});
+    v.enumeratedType(1, value);
+    v.enumerator(value, description);
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* functionBlockClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                      std::int32_t value, const char* description)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Class  |de|Klasse  |fr|Catégorie  |it|Classe  |es|Clase");
+    v.help("Class: Defines the function block class (Analog Input, Discrete Input etc.).  "
+           "|de|Klasse: Bestimmt die Klasse des Function Block (Analogeingang, Diskreter   Eingang usw.).  "
+           "|fr|Catégorie : définit la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, etc.)  "
+           "|it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  "
+           "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.).");
+    v.classes({14});
+    v.enumeratedType(1, value);
+    v.enumerator(value, description);
+    v.handling(Read);
+    return v.done();
+}

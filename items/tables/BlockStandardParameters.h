@@ -9,6 +9,12 @@
 // The block object: the one kind of block it is (1 physical, 2 function, 3 transducer block).
 CDDObject* blockObjectVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::int32_t kind,
                                const char* description);
+// The parent class and class of a function block: the texts all function blocks share, with the
+// block's own single enumerator (its value is also the largest index).
+CDDObject* functionBlockParentClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                            std::int32_t value, const char* description);
+CDDObject* functionBlockClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                      std::int32_t value, const char* description);
 CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockNumParametersVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);

@@ -36,34 +36,14 @@ CDDObject* blkObject(CAttributeCalculation& calc, Context context, CDDObject* ob
 
 CDDObject* blkParentClass(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |es|Clase principal");
-    v.help("Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  "
-           "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  "
-           "|fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, élément de réglage, etc.).  "
-           "|it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento di posizionamento etc)  "
-           "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)");
-    v.classes({14});
-    v.enumeratedType(1, 5);
-    v.enumerator(5, "Calculation  |de|Berechnung  |fr|Calcul  |it|Calcolo  |es|Cálculo");
-    v.handling(Read);
-    return v.done();
+    return functionBlockParentClassVariable(calc, context, obj, 5,
+                                            "Calculation  |de|Berechnung  |fr|Calcul  |it|Calcolo  |es|Cálculo");
 }
 
 CDDObject* blkClass(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Class  |de|Klasse  |fr|Catégorie  |it|Classe  |es|Clase");
-    v.help("Class: Defines the function block class (Analog Input, Discrete Input etc.).  "
-           "|de|Klasse: Bestimmt die Klasse des Function Block (Analogeingang, Diskreter   Eingang usw.).  "
-           "|fr|Catégorie : définit la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, etc.)  "
-           "|it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  "
-           "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.).");
-    v.classes({14});
-    v.enumeratedType(1, 8);
-    v.enumerator(8, "Totalizer  |de|Zählwerk  |fr|Compteur  |it|Contatore  |es|Totalizador");
-    v.handling(Read);
-    return v.done();
+    return functionBlockClassVariable(calc, context, obj, 8,
+                                      "Totalizer  |de|Zählwerk  |fr|Compteur  |it|Contatore  |es|Totalizador");
 }
 
 CDDObject* blkDdReference(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
