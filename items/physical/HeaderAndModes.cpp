@@ -23,26 +23,14 @@ CDDObject* CAttributeCalculation::calc_phys_blk_object(Context context, CDDObjec
 
 CDDObject* CAttributeCalculation::calc_phys_blk_parent_class(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Parent Class  "
-            "|de|Hauptklasse  "
-            "|fr|Catégorie principale  "
-            "|it|Classe principale  "
-            "|es|Clase principal");
-    v.help("Parent Class: Defines the physical block parent class (Transmitter,   Actuator, Controller etc.).  "
-           "|de|Hauptklasse: Bestimmt die Hauptklasse des Physical Blocks,(Meßumformer,   Stellgerät, Controller usw.).  "
-           "|fr|Catégorie principale : définit la catégorie principale du bloc physique   (transmetteur, actionneur, contrôleur, etc.).  "
-           "|it|Classe principale: determina la classe principale del blocco fisico   (trasduttore di misura, posizionatore controller etc.)  "
-           "|es|Clase principal: define la clase principal de bloque físico, (transductor   de medida, actuador, posicionador, etc.).");
-    v.classes({14});
-    v.enumeratedType(1, 1);
-    v.enumerator(1, "Transmitter  "
-                    "|de|Meßumformer  "
-                    "|fr|Transmetteur  "
-                    "|it|Trasduttore di misura  "
-                    "|es|Transductor de medida");
-    v.handling(Read);
-    return v.done();
+    return blockParentClassVariable(
+        *this, context, obj,
+        "Parent Class: Defines the physical block parent class (Transmitter,   Actuator, Controller etc.).  "
+        "|de|Hauptklasse: Bestimmt die Hauptklasse des Physical Blocks,(Meßumformer,   Stellgerät, Controller usw.).  "
+        "|fr|Catégorie principale : définit la catégorie principale du bloc physique   (transmetteur, actionneur, contrôleur, etc.).  "
+        "|it|Classe principale: determina la classe principale del blocco fisico   (trasduttore di misura, posizionatore controller etc.)  "
+        "|es|Clase principal: define la clase principal de bloque físico, (transductor   de medida, actuador, posicionador, etc.).",
+        1, "Transmitter  |de|Meßumformer  |fr|Transmetteur  |it|Trasduttore di misura  |es|Transductor de medida");
 }
 
 CDDObject* CAttributeCalculation::calc_phys_blk_class(Context context, CDDObject* obj)
@@ -147,84 +135,20 @@ CDDObject* CAttributeCalculation::calc_phys_normal_mode(Context context, CDDObje
 // The alarm summary record: four bit sets of the alarm summary bits
 CDDObject* CAttributeCalculation::calc_phys_current_state_alarm_sum(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Current State Alarm Sum  "
-            "|de|Aktueller Summenalarm  "
-            "|fr|Etat actuel de l'alarme groupée  "
-            "|it|Allarme cumulativo attuale  "
-            "|es|Alarma agrupada actual");
-    v.help("The alarm sum of the current alarm state.  "
-           "|de|Summenalarm für Alarmstatus AKTUELL.  "
-           "|fr|Alarme groupée pour l'état d'alarme ACTUEL  "
-           "|it|Allarme cumulativo per lo stato di allarme ATTUALE  "
-           "|es|La alarma agrupada para el status de alarma ACTUAL.");
-    v.classes({9, 14});
-    v.bitEnumeratedType(2, 0);
-    v.defaultValue(0);
-    v.bitEnumerators(kAlarmSummaryEntries);
-    v.handling(Read);
-    return v.done();
+    return alarmSumVariable(*this, context, obj, AlarmSumField::Current, EnumeratedForm{0, 0});
 }
 
 CDDObject* CAttributeCalculation::calc_phys_unacknowledged_state_alarm_sum(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Unacknowledged State Alarm Sum  "
-            "|de|Unquittierter Summenalarm  "
-            "|fr|Alarme groupée non acquittée  "
-            "|it|Allarme cumulativo non confermato  "
-            "|es|Alarma agrupada sin confirmar");
-    v.help("The alarm sum of the unacknowledged alarm state.  "
-           "|de|Summenalarm für Alarmstatus UNQUITTIERT.  "
-           "|fr|Alarme groupée pour l'état d'alarme NON ACQUITTE.  "
-           "|it|Allarme cumulativo per stato di allarme NON CONFERMATO.  "
-           "|es|Alarma agrupada para el status IGNORADO.");
-    v.classes({9, 14});
-    v.bitEnumeratedType(2, 0);
-    v.defaultValue(0);
-    v.bitEnumerators(kAlarmSummaryEntries);
-    v.handling(Read);
-    return v.done();
+    return alarmSumVariable(*this, context, obj, AlarmSumField::Unacknowledged, EnumeratedForm{0, 0});
 }
 
 CDDObject* CAttributeCalculation::calc_phys_unreported_state_alarm_sum(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Unreported State Alarm Sum  "
-            "|de|Ungemeldeter Summenalarm  "
-            "|fr|Alarme groupée non signalée  "
-            "|it|Allarme cumulativo non segnalato  "
-            "|es|Alarma agrupada no declarada");
-    v.help("The alarm sum of the unreported alarm state.  "
-           "|de|Summenalarm für Alarmstatus UNGEMELDET.  "
-           "|fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  "
-           "|it|Allarme cumulativo per stato di allarme NON SEGNALATO  "
-           "|es|Alarma agrupada para el status de alarma NO DECLARADA.");
-    v.classes({9, 14});
-    v.bitEnumeratedType(2, 0);
-    v.defaultValue(0);
-    v.bitEnumerators(kAlarmSummaryEntries);
-    v.handling(Read);
-    return v.done();
+    return alarmSumVariable(*this, context, obj, AlarmSumField::Unreported, EnumeratedForm{0, 0});
 }
 
 CDDObject* CAttributeCalculation::calc_phys_disabled_state_alarm_sum(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Disabled State Alarm Sum  "
-            "|de|Deaktivierter Summenalarm  "
-            "|fr|Alarme groupée désactivée  "
-            "|it|Allarme cumulativo disattivato  "
-            "|es|Alarma agrupada desactivada");
-    v.help("The alarm sum of the disabled alarm state.  "
-           "|de|Summenalarm für Alarmstatus DEAKTIVIERT.  "
-           "|fr|Somme d'alarme pour l'état d'alarme DESACTIVE  "
-           "|it|Allarme cumulativo per stato di allarme DISATTIVATO.  "
-           "|es|Alarma agrupada para el status de alarma DESACTIVADA.");
-    v.classes({9, 14});
-    v.bitEnumeratedType(2, 0);
-    v.defaultValue(0);
-    v.bitEnumerators(kAlarmSummaryEntries);
-    v.handling(Read);
-    return v.done();
+    return alarmSumVariable(*this, context, obj, AlarmSumField::Disabled, EnumeratedForm{0, 0});
 }

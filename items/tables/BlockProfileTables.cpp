@@ -24,3 +24,20 @@ constexpr EnumeratorEntry kEntries[] = {
 } // namespace
 
 const EnumeratorTable kBlockProfileEntries = kEntries;
+
+namespace {
+
+constexpr EnumeratorEntry kRevisions[] = {
+    {602, "2.90", ""}, {603, "2.91", ""}, {604, "2.92", ""}, {605, "2.93", ""},
+    {606, "2.94", ""}, {607, "2.95", ""}, {608, "2.96", ""}, {609, "2.97", ""},
+    {610, "2.98", ""}, {611, "2.99", ""}, {768, "3.0", ""},
+};
+
+constexpr EnumeratorEntry kTransducerRevisions[] = {
+    {512, "2.0", ""}, {605, "2.93", ""}, {607, "2.95", ""}, {768, "3.0", ""},
+};
+
+}  // namespace
+
+const EnumeratorTable kProfileRevisionEntries = kRevisions;
+const EnumeratorTable kTransducerProfileRevisionEntries = kTransducerRevisions;

@@ -3,6 +3,75 @@
 #include "BlockProfileTables.h"
 #include "ModeAndAlarmTables.h"
 
+namespace {
+
+// An enumerated or bit-enumerated type of the given size in the block's form: the largest index,
+// then the default where the block gives one.
+void enumeratedType(VariableSteps& v, int size, const EnumeratedForm& form)
+{
+    v.enumeratedType(size, form.maxIndex);
+    if (form.defaultValue)
+        v.defaultValue(*form.defaultValue);
+}
+
+void bitEnumeratedType(VariableSteps& v, int size, const EnumeratedForm& form)
+{
+    v.bitEnumeratedType(size, static_cast<std::uint32_t>(form.maxIndex));
+    if (form.defaultValue)
+        v.defaultValue(*form.defaultValue);
+}
+
+struct AlarmSumTexts {
+    const char* label;
+    const char* help;
+};
+
+// The texts of the alarm summary fields, in the order of AlarmSumField.
+constexpr AlarmSumTexts kAlarmSumTexts[] = {
+    {"Current State Alarm Sum  "
+     "|de|Aktueller Summenalarm  "
+     "|fr|Etat actuel de l'alarme groupée  "
+     "|it|Allarme cumulativo attuale  "
+     "|es|Alarma agrupada actual",
+     "The alarm sum of the current alarm state.  "
+     "|de|Summenalarm für Alarmstatus AKTUELL.  "
+     "|fr|Alarme groupée pour l'état d'alarme ACTUEL  "
+     "|it|Allarme cumulativo per lo stato di allarme ATTUALE  "
+     "|es|La alarma agrupada para el status de alarma ACTUAL."},
+    {"Unacknowledged State Alarm Sum  "
+     "|de|Unquittierter Summenalarm  "
+     "|fr|Alarme groupée non acquittée  "
+     "|it|Allarme cumulativo non confermato  "
+     "|es|Alarma agrupada sin confirmar",
+     "The alarm sum of the unacknowledged alarm state.  "
+     "|de|Summenalarm für Alarmstatus UNQUITTIERT.  "
+     "|fr|Alarme groupée pour l'état d'alarme NON ACQUITTE.  "
+     "|it|Allarme cumulativo per stato di allarme NON CONFERMATO.  "
+     "|es|Alarma agrupada para el status IGNORADO."},
+    {"Unreported State Alarm Sum  "
+     "|de|Ungemeldeter Summenalarm  "
+     "|fr|Alarme groupée non signalée  "
+     "|it|Allarme cumulativo non segnalato  "
+     "|es|Alarma agrupada no declarada",
+     "The alarm sum of the unreported alarm state.  "
+     "|de|Summenalarm für Alarmstatus UNGEMELDET.  "
+     "|fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  "
+     "|it|Allarme cumulativo per stato di allarme NON SEGNALATO  "
+     "|es|Alarma agrupada para el status de alarma NO DECLARADA."},
+    {"Disabled State Alarm Sum  "
+     "|de|Deaktivierter Summenalarm  "
+     "|fr|Alarme groupée désactivée  "
+     "|it|Allarme cumulativo disattivato  "
+     "|es|Alarma agrupada desactivada",
+     "The alarm sum of the disabled alarm state.  "
+     "|de|Summenalarm für Alarmstatus DEAKTIVIERT.  "
+     "|fr|Somme d'alarme pour l'état d'alarme DESACTIVE  "
+     "|it|Allarme cumulativo per stato di allarme DISATTIVATO.  "
+     "|es|Alarma agrupada para el status de alarma DESACTIVADA."},
+};
+
+}  // namespace
+
 CDDObject* blockReserveVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
 {
     VariableSteps v(calc, context, obj);
@@ -180,6 +249,11 @@ CDDObject* permittedModeVariable(CAttributeCalculation& calc, Context context, C
 
 CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
 {
+    return blockProfileVariable(calc, context, obj, EnumeratedForm{16514, std::nullopt});
+}
+
+CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratedForm form)
+{
     VariableSteps v(calc, context, obj);
     v.label("Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil");
     v.help("Class and term of the profile associated with the block.  "
@@ -188,13 +262,19 @@ CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CD
            "|it|Classe e denominazione del profilo appartenente al blocco.  "
            "|es|Clase y denominación del perfil asociado al bloque.");
     v.classes({14});
-    v.enumeratedType(2, 16514);
+    enumeratedType(v, 2, form);
     v.enumerators(kBlockProfileEntries);
     v.handling(Read);
     return v.done();
 }
 
 CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    return blockProfileRevisionVariable(calc, context, obj, kProfileRevisionEntries);
+}
+
+CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                        EnumeratorTable revisions)
 {
     VariableSteps v(calc, context, obj);
     v.label("Profile Revision  "
@@ -210,18 +290,7 @@ CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context con
     v.classes({14});
     v.enumeratedType(2, 0);
     v.defaultValue(768);
-    // major revision * 256 + minor revision
-    v.enumerator(602, "2.90");
-    v.enumerator(603, "2.91");
-    v.enumerator(604, "2.92");
-    v.enumerator(605, "2.93");
-    v.enumerator(606, "2.94");
-    v.enumerator(607, "2.95");
-    v.enumerator(608, "2.96");
-    v.enumerator(609, "2.97");
-    v.enumerator(610, "2.98");
-    v.enumerator(611, "2.99");
-    v.enumerator(768, "3.0");
+    v.enumerators(revisions);
     v.handling(Read);
     return v.done();
 }
@@ -247,6 +316,11 @@ CDDObject* blockNumParametersVariable(CAttributeCalculation& calc, Context conte
 
 CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
 {
+    return strategyVariable(calc, context, obj, 0);
+}
+
+CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::optional<int> defaultValue)
+{
     VariableSteps v(calc, context, obj);
     v.label("Strategy  |de|Strategie  |fr|Stratégie  |it|Strategia  |es|Estrategia");
     v.help("The strategy field can be used to help group blocks. These data are   not checked or processed by the block.  "
@@ -256,12 +330,18 @@ CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObj
            "|es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son verificados o procesados por el bloque.");
     v.classes({14});
     v.unsignedType(2);
-    v.defaultValue(0);
+    if (defaultValue)
+        v.defaultValue(*defaultValue);
     v.handling(ReadWrite);
     return v.done();
 }
 
 CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    return alertKeyVariable(calc, context, obj, 0);
+}
+
+CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::optional<int> defaultValue)
 {
     VariableSteps v(calc, context, obj);
     v.label("Alert Key  |de|Alarmschlüssel  |fr|Clé d'alarme  |it|Chiave di allarme  |es|Clave de alarma");
@@ -272,7 +352,8 @@ CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObj
            "|es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para clasificar alarmas o eventos generados   por un bloque. ");
     v.classes({14});
     v.unsignedType(1);
-    v.defaultValue(0);
+    if (defaultValue)
+        v.defaultValue(*defaultValue);
     v.handling(ReadWrite);
     return v.done();
 }
@@ -296,6 +377,12 @@ CDDObject* targetModeVariable(CAttributeCalculation& calc, Context context, CDDO
 
 CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes)
 {
+    return normalModeVariable(calc, context, obj, modes, EnumeratedForm{0, 8});
+}
+
+CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes,
+                              EnumeratedForm form)
+{
     VariableSteps v(calc, context, obj);
     v.label("Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal");
     v.help("To help an operator select the normal mode of operation from those   available, a normal mode attribute is provided in the mode parameter.   This attribute may be used by a human interface application to help   guide the operator in setting the operation mode of a block. The   normal mode is the desired operating mode of the block.  "
@@ -304,8 +391,7 @@ CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDO
            "|it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo a disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato.  "
            "|es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. ");
     v.classes({14});
-    v.enumeratedType(1, 0);
-    v.defaultValue(8);
+    enumeratedType(v, 1, form);
     v.enumerators(modes);
     v.handling(Read);
     return v.done();
@@ -331,18 +417,14 @@ CDDObject* blockObjectVariable(CAttributeCalculation& calc, Context context, CDD
 CDDObject* functionBlockParentClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                             std::int32_t value, const char* description)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |es|Clase principal");
-    v.help("Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  "
-           "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  "
-           "|fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, élément de réglage, etc.).  "
-           "|it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento di posizionamento etc)  "
-           "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)");
-    v.classes({14});
-    v.enumeratedType(1, value);
-    v.enumerator(value, description);
-    v.handling(Read);
-    return v.done();
+    return blockParentClassVariable(
+        calc, context, obj,
+        "Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  "
+        "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  "
+        "|fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, élément de réglage, etc.).  "
+        "|it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento di posizionamento etc)  "
+        "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)",
+        value, description);
 }
 
 CDDObject* functionBlockClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
@@ -355,6 +437,33 @@ CDDObject* functionBlockClassVariable(CAttributeCalculation& calc, Context conte
            "|fr|Catégorie : définit la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, etc.)  "
            "|it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  "
            "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.).");
+    v.classes({14});
+    v.enumeratedType(1, value);
+    v.enumerator(value, description);
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* alarmSumVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, AlarmSumField field,
+                            EnumeratedForm form, EnumeratorTable bits)
+{
+    const AlarmSumTexts& texts = kAlarmSumTexts[static_cast<int>(field)];
+    VariableSteps v(calc, context, obj);
+    v.label(texts.label);
+    v.help(texts.help);
+    v.classes({9, 14});
+    bitEnumeratedType(v, 2, form);
+    v.bitEnumerators(bits);
+    v.handling(Read);
+    return v.done();
+}
+
+CDDObject* blockParentClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* help,
+                                    std::int32_t value, const char* description)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |es|Clase principal");
+    v.help(help);
     v.classes({14});
     v.enumeratedType(1, value);
     v.enumerator(value, description);

@@ -6,6 +6,8 @@
 #include "ModeAndAlarmTables.h"
 #include "Steps.h"
 
+#include <optional>
+
 // The block object: the one kind of block it is (1 physical, 2 function, 3 transducer block).
 CDDObject* blockObjectVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::int32_t kind,
                                const char* description);
@@ -37,3 +39,34 @@ CDDObject* actualModeVariable(CAttributeCalculation& calc, Context context, CDDO
                               EnumeratorTable modes = kBlockModeEntries);
 CDDObject* permittedModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                  EnumeratorTable modes = kBlockModeEntries);
+
+// How a block declares an enumerated standard parameter's type: the largest index it gives and the
+// default it gives, where it gives one.
+struct EnumeratedForm {
+    std::int32_t maxIndex;
+    std::optional<int> defaultValue;
+};
+
+// The same parameters as a block declares them apart from the others: strategy and alert key with
+// or without their default of 0, the mode parameter and profile with another type, the profile
+// revision with the revisions it names.
+CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                            std::optional<int> defaultValue);
+CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                            std::optional<int> defaultValue);
+CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes,
+                              EnumeratedForm form);
+CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratedForm form);
+CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                        EnumeratorTable revisions);
+
+// The four fields of the alarm summary record, in its order.
+enum class AlarmSumField { Current, Unacknowledged, Unreported, Disabled };
+// One field of the alarm summary: its texts, then a bit set of the given form over the bits.
+CDDObject* alarmSumVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, AlarmSumField field,
+                            EnumeratedForm form, EnumeratorTable bits = kAlarmSummaryEntries);
+
+// The parent class of a block that names one class: the block's own help and single enumerator (its
+// value is also the largest index).
+CDDObject* blockParentClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* help,
+                                    std::int32_t value, const char* description);
