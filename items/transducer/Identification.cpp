@@ -3,24 +3,52 @@
 // stands for them, plus filler variables for the block object record's other fields.
 #include "Steps.h"
 
-// Manufacturer id
-CDDObject* CAttributeCalculation::calc___GVR__phys_device_man_id(Context context, CDDObject* obj)
+namespace {
+
+// A value as the physical block reports it: no label, read-only, of the given type and size.
+CDDObject* reportedValue(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                         void (VariableSteps::*type)(int), int size)
 {
-    VariableSteps v(*this, context, obj);
+    VariableSteps v(calc, context, obj);
     v.emptyLabel();
     v.classes({14});
-    v.integerType(2);
+    (v.*type)(size);
     v.handling(Read);
     return v.done();
 }
 
+// The command that reads one such value from its relative index in the physical block.
+CDDObject* readFromPhysicalBlock(CAttributeCalculation& calc, Context context, CDDObject* obj, std::int32_t index,
+                                 std::int32_t variable)
+{
+    CommandSteps c(calc, context, obj);
+    c.block(item::physical_block);
+    c.index(index);
+    c.read({{variable}});
+    return c.done();
+}
+
+// A filler of a field of the given size: no label, no handling.
+CDDObject* filler(CAttributeCalculation& calc, Context context, CDDObject* obj, int size)
+{
+    VariableSteps v(calc, context, obj);
+    v.emptyLabel();
+    v.classes({14});
+    v.unsignedType(size);
+    return v.done();
+}
+
+}  // namespace
+
+// Manufacturer id
+CDDObject* CAttributeCalculation::calc___GVR__phys_device_man_id(Context context, CDDObject* obj)
+{
+    return reportedValue(*this, context, obj, &VariableSteps::integerType, 2);
+}
+
 CDDObject* CAttributeCalculation::calc_read__GVR__phys_device_man_id(Context context, CDDObject* obj)
 {
-    CommandSteps c(*this, context, obj);
-    c.block(item::physical_block);
-    c.index(10);
-    c.read({{item::__GVR__phys_device_man_id}});
-    return c.done();
+    return readFromPhysicalBlock(*this, context, obj, 10, item::__GVR__phys_device_man_id);
 }
 
 CDDObject* CAttributeCalculation::calc___GVR__device_man_id(Context context, CDDObject* obj)
@@ -36,21 +64,12 @@ CDDObject* CAttributeCalculation::calc___GVR__device_man_id(Context context, CDD
 // Device id
 CDDObject* CAttributeCalculation::calc___GVR__phys_device_id(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.emptyLabel();
-    v.classes({14});
-    v.stringType(16);
-    v.handling(Read);
-    return v.done();
+    return reportedValue(*this, context, obj, &VariableSteps::stringType, 16);
 }
 
 CDDObject* CAttributeCalculation::calc_read__GVR__phys_device_id(Context context, CDDObject* obj)
 {
-    CommandSteps c(*this, context, obj);
-    c.block(item::physical_block);
-    c.index(11);
-    c.read({{item::__GVR__phys_device_id}});
-    return c.done();
+    return readFromPhysicalBlock(*this, context, obj, 11, item::__GVR__phys_device_id);
 }
 
 CDDObject* CAttributeCalculation::calc___GVR__DD_device_id(Context context, CDDObject* obj)
@@ -66,21 +85,12 @@ CDDObject* CAttributeCalculation::calc___GVR__DD_device_id(Context context, CDDO
 // Software revision
 CDDObject* CAttributeCalculation::calc___GVR__phys_software_rev(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.emptyLabel();
-    v.classes({14});
-    v.stringType(16);
-    v.handling(Read);
-    return v.done();
+    return reportedValue(*this, context, obj, &VariableSteps::stringType, 16);
 }
 
 CDDObject* CAttributeCalculation::calc_read__GVR__software_rev(Context context, CDDObject* obj)
 {
-    CommandSteps c(*this, context, obj);
-    c.block(item::physical_block);
-    c.index(8);
-    c.read({{item::__GVR__phys_software_rev}});
-    return c.done();
+    return readFromPhysicalBlock(*this, context, obj, 8, item::__GVR__phys_software_rev);
 }
 
 CDDObject* CAttributeCalculation::calc___GVR__software_rev(Context context, CDDObject* obj)
@@ -97,40 +107,23 @@ CDDObject* CAttributeCalculation::calc___GVR__software_rev(Context context, CDDO
 // Fillers, one per field size, for the fields of the block object record that no item takes
 CDDObject* CAttributeCalculation::calc___GVR__dummy__8bit(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.emptyLabel();
-    v.classes({14});
-    v.unsignedType(1);
-    return v.done();
+    return filler(*this, context, obj, 1);
 }
 
 CDDObject* CAttributeCalculation::calc___GVR__dummy__16bit(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.emptyLabel();
-    v.classes({14});
-    v.unsignedType(2);
-    return v.done();
+    return filler(*this, context, obj, 2);
 }
 
 CDDObject* CAttributeCalculation::calc___GVR__dummy__32bit(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.emptyLabel();
-    v.classes({14});
-    v.unsignedType(4);
-    return v.done();
+    return filler(*this, context, obj, 4);
 }
 
 // Profile revision, read with the whole block object record (relative index 0)
 CDDObject* CAttributeCalculation::calc___GVR__phys_profile_rev(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.emptyLabel();
-    v.classes({14});
-    v.integerType(2);
-    v.handling(Read);
-    return v.done();
+    return reportedValue(*this, context, obj, &VariableSteps::integerType, 2);
 }
 
 CDDObject* CAttributeCalculation::calc_read__GVR__profile_rev(Context context, CDDObject* obj)
