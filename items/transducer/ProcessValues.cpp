@@ -18,19 +18,61 @@ CDDObject* coefficient(CAttributeCalculation& calc, Context context, CDDObject* 
     return v.done();
 }
 
+// A selector of the adjustment and service functions: one unsigned byte, written by the user.
+CDDObject* selector(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label, const char* help)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    v.unsignedType(1);
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+// A reference value for a calculation or adjustment, shown as "16.4f".
+CDDObject* setpoint(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label, const char* help)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    v.floatType(-1);
+    v.displayFormat("16.4f");
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+enum ValueClass { Static, Dynamic };
+
+// A measured process value: read only, default 0.0, shown as "16.4f"; a dynamic one changes on its
+// own.
+CDDObject* processValue(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label,
+                        const char* help, ValueClass valueClass)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    if (valueClass == Dynamic)
+        v.classes({9, 14});
+    else
+        v.classes({14});
+    v.floatType(-1);
+    v.defaultValue(0.0);
+    v.displayFormat("16.4f");
+    v.handling(Read);
+    return v.done();
+}
+
 } // namespace
 
 // ---- density and device id ----
 
 CDDObject* CAttributeCalculation::calc_trans1_density_damping(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Density damping  |de|Dämpfung Dichte");
-    v.help(" trans_density_damping_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return coefficient(*this, context, obj,
+        "Density damping  |de|Dämpfung Dichte",
+        " trans_density_damping_help", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_density(Context context, CDDObject* obj)
@@ -64,185 +106,117 @@ CDDObject* CAttributeCalculation::calc_trans1_device_id(Context context, CDDObje
 
 CDDObject* CAttributeCalculation::calc_trans1_calc_mass_flow(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Calculated mass flow  |de|Berechneter Massefluss  |fr|Débit masse calc.  |sp|Caudal másico  "
-            "|it|Portata massa calc.");
-    v.help("Calculated mass flow.  |de|Zeigt den berechneten Massedurchfluss.  |fr|indique le débit massique "
-           "calculé.  |sp|indica el flujo de masa computado.  |it|Mostra la portata di massa calcolata.");
-    v.classes({9, 14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.displayFormat("16.4f");
-    v.handling(Read);
-    return v.done();
+    return processValue(*this, context, obj,
+        "Calculated mass flow  |de|Berechneter Massefluss  |fr|Débit masse calc.  |sp|Caudal másico  "
+        "|it|Portata massa calc.",
+        "Calculated mass flow.  |de|Zeigt den berechneten Massedurchfluss.  |fr|indique le débit massique "
+        "calculé.  |sp|indica el flujo de masa computado.  |it|Mostra la portata di massa calcolata.",
+        Dynamic);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_mass_flow_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_mass_flow_value");
-    v.help(" trans_mass_flow_value_help");
-    v.classes({9, 14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.displayFormat("16.4f");
-    v.handling(Read);
-    return v.done();
+    return processValue(*this, context, obj,
+        " trans_mass_flow_value",
+        " trans_mass_flow_value_help",
+        Dynamic);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_volume_flow_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica");
-    v.help(" trans_volume_flow_value_help");
-    v.classes({9, 14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.displayFormat("16.4f");
-    v.handling(Read);
-    return v.done();
+    return processValue(*this, context, obj,
+        "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+        " trans_volume_flow_value_help",
+        Dynamic);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_corr_vol_flow_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_corr_vol_flow_value");
-    v.help(" trans_corr_vol_flow_value_help");
-    v.classes({9, 14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.displayFormat("16.4f");
-    v.handling(Read);
-    return v.done();
+    return processValue(*this, context, obj,
+        " trans_corr_vol_flow_value",
+        " trans_corr_vol_flow_value_help",
+        Dynamic);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_ref_density_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_ref_density_value");
-    v.help(" trans_ref_density_value_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.displayFormat("16.4f");
-    v.handling(Read);
-    return v.done();
+    return processValue(*this, context, obj,
+        " trans_ref_density_value",
+        " trans_ref_density_value_help",
+        Static);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_temperature_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Temperature  |de|Temperatur");
-    v.help(" trans_temperature_value_help");
-    v.classes({9, 14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.displayFormat("16.4f");
-    v.handling(Read);
-    return v.done();
+    return processValue(*this, context, obj,
+        "Temperature  |de|Temperatur",
+        " trans_temperature_value_help",
+        Dynamic);
 }
 
 // ---- corrected-volume calculation, adjustment and service selectors ----
 
 CDDObject* CAttributeCalculation::calc_trans1_corr_vol_calc_mode(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("corr.vol.calc.mode  |de|Normvol.Berechng");
-    v.help(" trans_corr_vol_calc_mode_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return selector(*this, context, obj,
+        "corr.vol.calc.mode  |de|Normvol.Berechng",
+        " trans_corr_vol_calc_mode_help");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_exp_coeff_lin(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("exp.coef.lin  |de|Ausd.Koeff.lin.");
-    v.help(" trans_exp_coeff_lin_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return coefficient(*this, context, obj,
+        "exp.coef.lin  |de|Ausd.Koeff.lin.",
+        " trans_exp_coeff_lin_help", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_exp_coeff_quad(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("exp.coef.quad  |de|Ausd.Koeff.quadr.");
-    v.help(" trans_exp_coeff_quad_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return coefficient(*this, context, obj,
+        "exp.coef.quad  |de|Ausd.Koeff.quadr.",
+        " trans_exp_coeff_quad_help", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_ref_temperature(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Ref.temperature  |de|Bezugstemperatur");
-    v.help(" trans_ref_temperature_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.displayFormat("16.4f");
-    v.handling(ReadWrite);
-    return v.done();
+    return setpoint(*this, context, obj,
+        "Ref.temperature  |de|Bezugstemperatur",
+        " trans_ref_temperature_help");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_zeropoint_adjust(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Zeropoint adjust  |de|Nullpunkt abgl.");
-    v.help(" trans_zeropoint_adjust_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return selector(*this, context, obj,
+        "Zeropoint adjust  |de|Nullpunkt abgl.",
+        " trans_zeropoint_adjust_help");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_density_ref_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Ref.value density  |de|Sollwert Dichte");
-    v.help(" trans_density_ref_value_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.displayFormat("16.4f");
-    v.handling(ReadWrite);
-    return v.done();
+    return setpoint(*this, context, obj,
+        "Ref.value density  |de|Sollwert Dichte",
+        " trans_density_ref_value_help");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_service_testpoint_assign(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Analyzing.Meas.point  |de|Messst.ausmessen");
-    v.help(" trans_service_testpoint_assign_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return coefficient(*this, context, obj,
+        "Analyzing.Meas.point  |de|Messst.ausmessen",
+        " trans_service_testpoint_assign_help", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_density_adjust_assign(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Density adjust  |de|Dichteabgleich");
-    v.help(" trans_density_adjust_assign_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return selector(*this, context, obj,
+        "Density adjust  |de|Dichteabgleich",
+        " trans_density_adjust_assign_help");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_restore_origin(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Restore original  |de|Orig.Wiederherst");
-    v.help(" trans_restore_origin_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return selector(*this, context, obj,
+        "Restore original  |de|Orig.Wiederherst",
+        " trans_restore_origin_help");
 }
 
 // ---- flow and density coefficients; the original density coefficients are read only ----
