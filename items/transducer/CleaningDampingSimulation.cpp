@@ -2,6 +2,25 @@
 // relations of the two simulation values.
 #include "Steps.h"
 
+namespace {
+
+// A simulation value, in the unit of its relation.
+CDDObject* simulationValue(CAttributeCalculation& calc, Context context, CDDObject* obj)
+{
+    VariableSteps v(calc, context, obj);
+    v.label("Simulation value  |de|Simulations Messgröße  |fr|Simulation valeur mesurée  |it|Valore misura simulazione");
+    v.help("Simulation measured value  |de|Simulation Messwert");
+    v.classes({14});
+    v.floatType(0);
+    v.defaultValue(0.0);
+    v.limits(-99999, 99999);
+    v.displayFormat("10.3f");
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+}  // namespace
+
 // ---- electrode cleaning circuit ----
 
 CDDObject* CAttributeCalculation::calc_trans1_ecc(Context context, CDDObject* obj)
@@ -203,30 +222,12 @@ CDDObject* CAttributeCalculation::calc_trans1_simulation_measurand(Context conte
 
 CDDObject* CAttributeCalculation::calc_trans1_value_simulation_measurand(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Simulation value  |de|Simulations Messgröße  |fr|Simulation valeur mesurée  |it|Valore misura simulazione");
-    v.help("Simulation measured value  |de|Simulation Messwert");
-    v.classes({14});
-    v.floatType(0);
-    v.defaultValue(0.0);
-    v.limits(-99999, 99999);
-    v.displayFormat("10.3f");
-    v.handling(ReadWrite);
-    return v.done();
+    return simulationValue(*this, context, obj);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_value_simulation_measurand_Ex(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Simulation value  |de|Simulations Messgröße  |fr|Simulation valeur mesurée  |it|Valore misura simulazione");
-    v.help("Simulation measured value  |de|Simulation Messwert");
-    v.classes({14});
-    v.floatType(0);
-    v.defaultValue(0.0);
-    v.limits(-99999, 99999);
-    v.displayFormat("10.3f");
-    v.handling(ReadWrite);
-    return v.done();
+    return simulationValue(*this, context, obj);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_value_simulation_measurand_Units(Context context, CDDObject* obj)

@@ -1,6 +1,24 @@
 // Transducer block: pressure shock suppression, low-flow cutoff and empty-pipe detection.
 #include "Steps.h"
 
+namespace {
+
+// An adjustment coefficient of the empty-pipe detection: floating point, default 0.0.
+CDDObject* adjustmentCoefficient(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label,
+                                 const char* help)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    v.floatType(-1);
+    v.defaultValue(0.0);
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+}  // namespace
+
 // ---- pressure shock suppression and low-flow cutoff ----
 
 CDDObject* CAttributeCalculation::calc_trans1_pressure_shock_surpres(Context context, CDDObject* obj)
@@ -100,50 +118,30 @@ CDDObject* CAttributeCalculation::calc_trans1_empty_pipe_detection(Context conte
 
 CDDObject* CAttributeCalculation::calc_trans1_empty_pipe_adjust_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Empty pipe coefficient  |de|Leerrohr Wert  |fr|Coefficient tube vide  |it|Coefficiente tubo vuoto");
-    v.help("Empty pipe coefficient");
-    v.classes({14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.handling(ReadWrite);
-    return v.done();
+    return adjustmentCoefficient(*this, context, obj,
+                                 "Empty pipe coefficient  |de|Leerrohr Wert  |fr|Coefficient tube vide  |it|Coefficiente tubo vuoto",
+                                 "Empty pipe coefficient");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_full_pipe_adjust_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Full pipe coefficient  |de|Vollrohr Abgleichwert  |fr|Coefficient tube plein  |it|Coefficiente tubo pieno");
-    v.help("Full pipe coefficient");
-    v.classes({14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.handling(ReadWrite);
-    return v.done();
+    return adjustmentCoefficient(*this, context, obj,
+                                 "Full pipe coefficient  |de|Vollrohr Abgleichwert  |fr|Coefficient tube plein  |it|Coefficiente tubo pieno",
+                                 "Full pipe coefficient");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_oed_empty_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("OED empty Value");
-    v.help("Empty pipe coefficient");
-    v.classes({14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.handling(ReadWrite);
-    return v.done();
+    return adjustmentCoefficient(*this, context, obj,
+                                 "OED empty Value",
+                                 "Empty pipe coefficient");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_oed_full_value(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("OED full Value");
-    v.help("Full pipe coefficient");
-    v.classes({14});
-    v.floatType(-1);
-    v.defaultValue(0.0);
-    v.handling(ReadWrite);
-    return v.done();
+    return adjustmentCoefficient(*this, context, obj,
+                                 "OED full Value",
+                                 "Full pipe coefficient");
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_epd_adjustment(Context context, CDDObject* obj)
