@@ -4,84 +4,106 @@
 #include "Manufacturers.h"
 #include "Steps.h"
 
+// The translations of the help that the descriptor and the message share.
+#define FREE_TEXT_HELP_TRANSLATIONS                                                                                   \
+    "|de|Freier Text gespeichert im Feldgerät. Die Verwendung ist frei. Es   gibt keine Anwendungsempfehlung.  "     \
+    "|fr|Texte mémorisé dans l'appareil de terrain. L'utilisation est libre.   Aucune utilisation n'est conseillée.  " \
+    "|it|Testo libero memorizzato nell'apparecchio di campo. L'uso è facoltativo.   Non esistono raccomandazioni al "   \
+    "riguardo.  "                                                                                                    \
+    "|es|Texto libre guardado en el aparato de campo. Su uso es libre. No   hay recomendaciones acerca de su empleo. "
+
+namespace {
+
+// An identification text the device reports, read only, with its default where it has one.
+CDDObject* readOnlyText(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label,
+                        const char* help, int size, const char* defaultText = nullptr)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    v.stringType(size);
+    if (defaultText)
+        v.defaultValue(defaultText);
+    v.handling(Read);
+    return v.done();
+}
+
+// A free text of the user, empty by default.
+CDDObject* userText(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label,
+                    const char* help, int size)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    v.stringType(size);
+    v.defaultValue("");
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+}  // namespace
+
 // Read-only identification: software and hardware revision, product, serial number
 CDDObject* CAttributeCalculation::calc_phys_software_rev(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Software Revision  "
-            "|de|Software-Revision  "
-            "|fr|Révision logiciel  "
-            "|it|Versione software  "
-            "|es|Revisión de software");
-    v.help("This revision corresponds to the software or firmware that is embedded   in the Field Device.  "
-           "|de|Software Revision: Revisionsstand der Software oder Firmware, die   im Feldgerät vorhanden ist.  "
-           "|fr|Date de révision du logiciel ou Firmware intégré à l'appareil de terrain.  "
-           "|it|Versione del software o del firmware presente nell'apparecchio di campo.  "
-           "|es|Estado de la revisión del software o del firmware integrado en el   aparato de campo. ");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue("1");
-    v.handling(Read);
-    return v.done();
+    return readOnlyText(*this, context, obj,
+        "Software Revision  "
+        "|de|Software-Revision  "
+        "|fr|Révision logiciel  "
+        "|it|Versione software  "
+        "|es|Revisión de software",
+        "This revision corresponds to the software or firmware that is embedded   in the Field Device.  "
+        "|de|Software Revision: Revisionsstand der Software oder Firmware, die   im Feldgerät vorhanden ist.  "
+        "|fr|Date de révision du logiciel ou Firmware intégré à l'appareil de terrain.  "
+        "|it|Versione del software o del firmware presente nell'apparecchio di campo.  "
+        "|es|Estado de la revisión del software o del firmware integrado en el   aparato de campo. ", 16, "1");
 }
 
 CDDObject* CAttributeCalculation::calc_phys_hardware_rev(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Hardware Revision  "
-            "|de|Hardware-Revision  "
-            "|fr|Révision matériel  "
-            "|it|Versione hardware  "
-            "|es|Revisión de hardware");
-    v.help("Revision that corresponds to the electronics hardware of the Field Device.  "
-           "|de|Hardware Revision: Revisionsstand der Elektronik des Feldgerätes.  "
-           "|fr|Date de révision de l'électronique de l'appareil de terrain.  "
-           "|it|Versione della parte elettronica dell'apparecchio di campo.  "
-           "|es|Estado de la revisión del sistema electrónico del aparato de campo. ");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue("1");
-    v.handling(Read);
-    return v.done();
+    return readOnlyText(*this, context, obj,
+        "Hardware Revision  "
+        "|de|Hardware-Revision  "
+        "|fr|Révision matériel  "
+        "|it|Versione hardware  "
+        "|es|Revisión de hardware",
+        "Revision that corresponds to the electronics hardware of the Field Device.  "
+        "|de|Hardware Revision: Revisionsstand der Elektronik des Feldgerätes.  "
+        "|fr|Date de révision de l'électronique de l'appareil de terrain.  "
+        "|it|Versione della parte elettronica dell'apparecchio di campo.  "
+        "|es|Estado de la revisión del sistema electrónico del aparato de campo. ", 16, "1");
 }
 
 CDDObject* CAttributeCalculation::calc_phys_device_id(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Product designation  "
-            "|de|Produktname  "
-            "|fr|Nom de l'appareil  "
-            "|it|Nome prodotto  "
-            "|es|Nombre del aparato");
-    v.help("References the type of Field Device, usually an advertised model   number, that is unique to a single manufacturer.  "
-           "|de|Typ des Feldgerätes, üblicherweise eine bekannte Typenbezeichnung,   die von einem Hersteller allein verwendet wird.  "
-           "|fr|Type de l'appareil de terrain, généralement une désignation de type   connue, utilisée par un seul fabricant.  "
-           "|it|Indica il tipo di apparecchio di campo, si tratta di solito di una   denominazione tipologica conosciuta, che viene utilizzata solamente   da un costruttore.  "
-           "|es|Tipo del aparato de campo, generalmente un identificador de tipo   conocido que se utiliza por un sólo fabricante.");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue("VANTOR LX PBUS");
-    v.handling(Read);
-    return v.done();
+    return readOnlyText(*this, context, obj,
+        "Product designation  "
+        "|de|Produktname  "
+        "|fr|Nom de l'appareil  "
+        "|it|Nome prodotto  "
+        "|es|Nombre del aparato",
+        "References the type of Field Device, usually an advertised model   number, that is unique to a single manufacturer.  "
+        "|de|Typ des Feldgerätes, üblicherweise eine bekannte Typenbezeichnung,   die von einem Hersteller allein verwendet wird.  "
+        "|fr|Type de l'appareil de terrain, généralement une désignation de type   connue, utilisée par un seul fabricant.  "
+        "|it|Indica il tipo di apparecchio di campo, si tratta di solito di una   denominazione tipologica conosciuta, che viene utilizzata solamente   da un costruttore.  "
+        "|es|Tipo del aparato de campo, generalmente un identificador de tipo   conocido que se utiliza por un sólo fabricante.", 16, "VANTOR LX PBUS");
 }
 
 CDDObject* CAttributeCalculation::calc_phys_device_ser_num(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Device Serial Num  "
-            "|de|Geräte-Seriennummer  "
-            "|fr|Numéro de série de l'appareil  "
-            "|it|Numero di serie dell'apparecchio  "
-            "|es|Número de serie del aparato");
-    v.help("Uniquely identifies the Field Device. Therefore, this variable cannot   be modified by the Host.  "
-           "|de|Kennzeichnet eindeutig das Feldgerät. Deshalb kann diese Nummer nicht   vom Anwender verändert werden.  "
-           "|fr|Identifie clairement l'appareil de terrain. Ce numéro ne peut donc   pas être modifié par l'utilisateur.  "
-           "|it|Denomina univocamente l'apparecchio di campo. Questo numero non è   quindi modificabile dall'utente  "
-           "|es|Identifica el aparato de forma unívoca. Por tanto, no puede ser modificado   por el usuario. ");
-    v.classes({14});
-    v.stringType(16);
-    v.handling(Read);
-    return v.done();
+    return readOnlyText(*this, context, obj,
+        "Device Serial Num  "
+        "|de|Geräte-Seriennummer  "
+        "|fr|Numéro de série de l'appareil  "
+        "|it|Numero di serie dell'apparecchio  "
+        "|es|Número de serie del aparato",
+        "Uniquely identifies the Field Device. Therefore, this variable cannot   be modified by the Host.  "
+        "|de|Kennzeichnet eindeutig das Feldgerät. Deshalb kann diese Nummer nicht   vom Anwender verändert werden.  "
+        "|fr|Identifie clairement l'appareil de terrain. Ce numéro ne peut donc   pas être modifié par l'utilisateur.  "
+        "|it|Denomina univocamente l'apparecchio di campo. Questo numero non è   quindi modificabile dall'utente  "
+        "|es|Identifica el aparato de forma unívoca. Por tanto, no puede ser modificado   por el usuario. ", 16);
 }
 
 // The manufacturer's diagnosis extension and its mask, and the certification
@@ -106,41 +128,32 @@ CDDObject* CAttributeCalculation::calc_phys_diagnosis_extension(Context context,
 
 CDDObject* CAttributeCalculation::calc_phys_diagnosis_extension_mask(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Extended Diagnosis Mask  "
-            "|de|Erweiterte Diagnosemaske  "
-            "|fr|Masque de diagnostic étendu  "
-            "|it|Maschera dettagliata di diagnostica   "
-            "|es|Máscara detallada de diagnóstico");
-    v.help("Definition of supported Diagnosis extension bits.  "
-           "|de|Definition der unterstützten Bits des erweiterten Diagnose.  "
-           "|fr|Définition des bits pris en charge de l'état étendu de l'appareil.  "
-           "|it|Definisce i bit supportati dall'apparecchio  "
-           "|es|Definición de los bits soportados por el diagnóstico detallado. ");
-    v.classes({14});
-    v.stringType(6);
-    v.handling(Read);
-    return v.done();
+    return readOnlyText(*this, context, obj,
+        "Extended Diagnosis Mask  "
+        "|de|Erweiterte Diagnosemaske  "
+        "|fr|Masque de diagnostic étendu  "
+        "|it|Maschera dettagliata di diagnostica   "
+        "|es|Máscara detallada de diagnóstico",
+        "Definition of supported Diagnosis extension bits.  "
+        "|de|Definition der unterstützten Bits des erweiterten Diagnose.  "
+        "|fr|Définition des bits pris en charge de l'état étendu de l'appareil.  "
+        "|it|Definisce i bit supportati dall'apparecchio  "
+        "|es|Definición de los bits soportados por el diagnóstico detallado. ", 6);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_device_certification(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Device Certification  "
-            "|de|Zertifikation Gerät  "
-            "|fr|Certification appareil  "
-            "|it|Certificato apparecchio  "
-            "|es|Certificación del aparato");
-    v.help("Certification of the device.  "
-           "|de|Zertifikation des Gerätes.  "
-           "|fr|Certification de l'appareil.  "
-           "|it|Certificato dell'apparecchio  "
-           "|es|Certificación del aparato.");
-    v.classes({14});
-    v.stringType(32);
-    v.defaultValue("CE,NE21, Exmarking see plate");
-    v.handling(Read);
-    return v.done();
+    return readOnlyText(*this, context, obj,
+        "Device Certification  "
+        "|de|Zertifikation Gerät  "
+        "|fr|Certification appareil  "
+        "|it|Certificato apparecchio  "
+        "|es|Certificación del aparato",
+        "Certification of the device.  "
+        "|de|Zertifikation des Gerätes.  "
+        "|fr|Certification de l'appareil.  "
+        "|it|Certificato dell'apparecchio  "
+        "|es|Certificación del aparato.", 32, "CE,NE21, Exmarking see plate");
 }
 
 // Protection and reset: write locking, factory reset
@@ -222,54 +235,33 @@ CDDObject* CAttributeCalculation::calc_phys_factory_reset(Context context, CDDOb
 // Free texts of the user: descriptor, message, installation date
 CDDObject* CAttributeCalculation::calc_phys_descriptor(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |es|Descripción");
-    v.help("Text that is associated with the Field Device. This text can be used   by the user in any way. There is no specific recommended use.  "
-           "|de|Freier Text gespeichert im Feldgerät. Die Verwendung ist frei. Es   gibt keine Anwendungsempfehlung.  "
-           "|fr|Texte mémorisé dans l'appareil de terrain. L'utilisation est libre.   Aucune utilisation n'est conseillée.  "
-           "|it|Testo libero memorizzato nell'apparecchio di campo. L'uso è facoltativo.   Non esistono raccomandazioni al riguardo.  "
-           "|es|Texto libre guardado en el aparato de campo. Su uso es libre. No   hay recomendaciones acerca de su empleo. ");
-    v.classes({14});
-    v.stringType(32);
-    v.defaultValue("");
-    v.handling(ReadWrite);
-    return v.done();
+    return userText(*this, context, obj,
+        "Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |es|Descripción",
+        "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no specific recommended use.  "
+        FREE_TEXT_HELP_TRANSLATIONS, 32);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_message(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Message  |de|Nachricht  |fr|Message  |it|Messaggio  |es|Mensaje");
-    v.help("Text that is associated with the Field Device. This text can be used   by the user in any way. There is no recommended use.  "
-           "|de|Freier Text gespeichert im Feldgerät. Die Verwendung ist frei. Es   gibt keine Anwendungsempfehlung.  "
-           "|fr|Texte mémorisé dans l'appareil de terrain. L'utilisation est libre.   Aucune utilisation n'est conseillée.  "
-           "|it|Testo libero memorizzato nell'apparecchio di campo. L'uso è facoltativo.   Non esistono raccomandazioni al riguardo.  "
-           "|es|Texto libre guardado en el aparato de campo. Su uso es libre. No   hay recomendaciones acerca de su empleo. ");
-    v.classes({14});
-    v.stringType(32);
-    v.defaultValue("");
-    v.handling(ReadWrite);
-    return v.done();
+    return userText(*this, context, obj,
+        "Message  |de|Nachricht  |fr|Message  |it|Messaggio  |es|Mensaje",
+        "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no recommended use.  "
+        FREE_TEXT_HELP_TRANSLATIONS, 32);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_install_date(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Installation Date  "
-            "|de|Einbaudatum  "
-            "|fr|Date d'installation  "
-            "|it|Data di installazione  "
-            "|es|Fecha de montaje");
-    v.help("Date, on which the device was installed.  "
-           "|de|Datum, an dem das Gerät eingebaut wurde.  "
-           "|fr|Date d'installation de l'appareil  "
-           "|it|Data in cui l'apparecchio è stato installato.  "
-           "|es|Fecha en que fue montado el aparato.");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue("");
-    v.handling(ReadWrite);
-    return v.done();
+    return userText(*this, context, obj,
+        "Installation Date  "
+        "|de|Einbaudatum  "
+        "|fr|Date d'installation  "
+        "|it|Data di installazione  "
+        "|es|Fecha de montaje",
+        "Date, on which the device was installed.  "
+        "|de|Datum, an dem das Gerät eingebaut wurde.  "
+        "|fr|Date d'installation de l'appareil  "
+        "|it|Data in cui l'apparecchio è stato installato.  "
+        "|es|Fecha en que fue montado el aparato.", 16);
 }
 
 // The position of the hardware write protection jumper
@@ -316,3 +308,5 @@ CDDObject* CAttributeCalculation::calc_phys_device_man_id(Context context, CDDOb
     v.handling(Read);
     return v.done();
 }
+
+#undef FREE_TEXT_HELP_TRANSLATIONS
