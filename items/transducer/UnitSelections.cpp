@@ -7,6 +7,43 @@
 #include "MassFlowUnits.h"
 #include "StatusTables.h"
 
+namespace {
+
+enum SettingType { Float, Byte };
+
+// A sensor setting or reading of the gas models, written by the user: a float or one unsigned byte.
+CDDObject* setting(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label, const char* help,
+                   SettingType type)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    if (type == Float)
+        v.floatType(-1);
+    else
+        v.unsignedType(1);
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+// A unit selection over a shared table of unit codes, with its default code.
+CDDObject* unitSelection(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label,
+                         const char* help, int defaultCode, EnumeratorTable units)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    v.enumeratedType(2, 0);
+    v.defaultValue(defaultCode);
+    v.enumerators(units);
+    v.handling(ReadWrite);
+    return v.done();
+}
+
+}  // namespace
+
 // ---- corrected volume flow unit ----
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_corr_vol_flow(Context context, CDDObject* obj)
@@ -41,101 +78,56 @@ CDDObject* CAttributeCalculation::calc_trans1_unit_corr_vol_flow(Context context
 
 CDDObject* CAttributeCalculation::calc_trans1_carr_tube_temp(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_carr_tube_temp");
-    v.help(" trans_carr_tube_temp_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_carr_tube_temp",
+                   " trans_carr_tube_temp_help", Float);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_supervision_mode(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_supervision_mode");
-    v.help(" trans_supervision_mode_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_supervision_mode",
+                   " trans_supervision_mode_help", Byte);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_osc_amplitude(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_osc_amplitude");
-    v.help(" trans_osc_amplitude_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_osc_amplitude",
+                   " trans_osc_amplitude_help", Float);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_amp_gain(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_amp_gain");
-    v.help(" trans_amp_gain_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_amp_gain",
+                   " trans_amp_gain_help", Float);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_gas_mode(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_gas_mode");
-    v.help(" trans_gas_mode_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_gas_mode",
+                   " trans_gas_mode_help", Byte);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_gas_type(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_gas_type");
-    v.help(" trans_gas_type_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_gas_type",
+                   " trans_gas_type_help", Byte);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_sonic_velocity(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_sonic_velocity");
-    v.help(" trans_sonic_velocity_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_sonic_velocity",
+                   " trans_sonic_velocity_help", Float);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_temp_coeff_sonic_velocity(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_temp_coeff_sonic_velocity");
-    v.help(" trans_temp_coeff_sonic_velocity_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_temp_coeff_sonic_velocity",
+                   " trans_temp_coeff_sonic_velocity_help", Float);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_k_factor(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("K-factor  |de|K-Faktor");
-    v.help(" trans_k_factor_help");
-    v.classes({14});
-    v.floatType(-1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, "K-factor  |de|K-Faktor",
+                   " trans_k_factor_help", Float);
 }
 
 // ---- simulation fail-safe mode and block selection ----
@@ -235,28 +227,14 @@ CDDObject* CAttributeCalculation::calc_trans1_check_configuration(Context contex
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_massflow(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Unit mass flow  |de|Einht.Massefluss  |fr|Unité débit masse  |it|Unità portata massa");
-    v.help("Unit massflow");
-    v.classes({14});
-    v.enumeratedType(2, 0);
-    v.defaultValue(1324);
-    v.enumerators(kMassFlowUnitEntries);
-    v.handling(ReadWrite);
-    return v.done();
+    return unitSelection(*this, context, obj, "Unit mass flow  |de|Einht.Massefluss  |fr|Unité débit masse  |it|Unità portata massa",
+                         "Unit massflow", 1324, kMassFlowUnitEntries);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_massflow_VNX_RX(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("V1H0   Unit massflow  |de|V1H0   Einheit Massefluss  |fr|V1H0   Unité débit masse  |it|V1H0   Unità portata massa");
-    v.help("Unit massflow");
-    v.classes({14});
-    v.enumeratedType(2, 0);
-    v.defaultValue(1324);
-    v.enumerators(kMassFlowUnitEntries);
-    v.handling(ReadWrite);
-    return v.done();
+    return unitSelection(*this, context, obj, "V1H0   Unit massflow  |de|V1H0   Einheit Massefluss  |fr|V1H0   Unité débit masse  |it|V1H0   Unità portata massa",
+                         "Unit massflow", 1324, kMassFlowUnitEntries);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_mass(Context context, CDDObject* obj)
@@ -279,13 +257,8 @@ CDDObject* CAttributeCalculation::calc_trans1_unit_mass(Context context, CDDObje
 
 CDDObject* CAttributeCalculation::calc_trans1_Totalizer_Channel(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label(" trans_Totalizer_Channel");
-    v.help(" trans_Totalizer_Channel_help");
-    v.classes({14});
-    v.unsignedType(1);
-    v.handling(ReadWrite);
-    return v.done();
+    return setting(*this, context, obj, " trans_Totalizer_Channel",
+                   " trans_Totalizer_Channel_help", Byte);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_temperature(Context context, CDDObject* obj)
@@ -306,28 +279,14 @@ CDDObject* CAttributeCalculation::calc_trans1_unit_temperature(Context context, 
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_density(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità");
-    v.help("Unit density");
-    v.classes({14});
-    v.enumeratedType(2, 0);
-    v.defaultValue(1103);
-    v.enumerators(kDensityUnitEntries);
-    v.handling(ReadWrite);
-    return v.done();
+    return unitSelection(*this, context, obj, "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità",
+                         "Unit density", 1103, kDensityUnitEntries);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_density_VRX(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità");
-    v.help("Unit density");
-    v.classes({14});
-    v.enumeratedType(2, 0);
-    v.defaultValue(1103);
-    v.enumerators(kDensityUnitEntries);
-    v.handling(ReadWrite);
-    return v.done();
+    return unitSelection(*this, context, obj, "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità",
+                         "Unit density", 1103, kDensityUnitEntries);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_ref_density(Context context, CDDObject* obj)
