@@ -227,14 +227,16 @@ CDDObject* CAttributeCalculation::calc_trans1_check_configuration(Context contex
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_massflow(Context context, CDDObject* obj)
 {
-    return unitSelection(*this, context, obj, "Unit mass flow  |de|Einht.Massefluss  |fr|Unité débit masse  |it|Unità portata massa",
-                         "Unit massflow", 1324, kMassFlowUnitEntries);
+    return unitSelection(*this, context, obj,
+        "Unit mass flow  |de|Einht.Massefluss  |fr|Unité débit masse  |it|Unità portata massa",
+        "Unit massflow", 1324, kMassFlowUnitEntries);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_massflow_VNX_RX(Context context, CDDObject* obj)
 {
-    return unitSelection(*this, context, obj, "V1H0   Unit massflow  |de|V1H0   Einheit Massefluss  |fr|V1H0   Unité débit masse  |it|V1H0   Unità portata massa",
-                         "Unit massflow", 1324, kMassFlowUnitEntries);
+    return unitSelection(*this, context, obj,
+        "V1H0   Unit massflow  |de|V1H0   Einheit Massefluss  |fr|V1H0   Unité débit masse  |it|V1H0   Unità portata massa",
+        "Unit massflow", 1324, kMassFlowUnitEntries);
 }
 
 CDDObject* CAttributeCalculation::calc_trans1_unit_mass(Context context, CDDObject* obj)
