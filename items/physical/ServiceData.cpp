@@ -6,9 +6,23 @@
 #include "IdentNumberTexts.h"
 #include "TwinBodies.h"
 
-// ---- references to the menus that hold a function (local) ----
-
 namespace {
+
+// An identification text of the service data: 16 characters with their default.
+CDDObject* serviceText(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label,
+                       const char* help, const char* defaultText, Handling handling)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({14});
+    v.stringType(16);
+    v.defaultValue(defaultText);
+    v.handling(handling);
+    return v.done();
+}
+
+// ---- references to the menus that hold a function (local) ----
 
 // The ident number reference and its twin at the matrix position V6H1 differ only in their label.
 CDDObject* identNumberReference(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label)
@@ -126,100 +140,68 @@ CDDObject* CAttributeCalculation::calc_phys_io_type(Context context, CDDObject* 
 
 CDDObject* CAttributeCalculation::calc_phys_serial_num(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Serial number  |de|Seriennummer  |fr|série nombre  |it|serie numero");
-    v.help("Series number");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(Read);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "Serial number  |de|Seriennummer  |fr|série nombre  |it|serie numero",
+        "Series number",
+        " ", Read);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_sensor_type(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Sensor type  |de|Sensor Type  |fr|Type de capteur  |it|Tipo sensore");
-    v.help("Sensor type");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue("Vantor");
-    v.handling(Read);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "Sensor type  |de|Sensor Type  |fr|Type de capteur  |it|Tipo sensore",
+        "Sensor type",
+        "Vantor", Read);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_hw_rev_sensor(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("HW-Revision sensor  |de|HW-Revision Aufnehmer  |fr|HW-Revision capteur  |it|HW-Revision "
-            "sensore");
-    v.help("HW-Revision sensor");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "HW-Revision sensor  |de|HW-Revision Aufnehmer  |fr|HW-Revision capteur  |it|HW-Revision "
+        "sensore",
+        "HW-Revision sensor",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_hw_ident_sensor(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("HW-Ident. sensor  |de|HW-Ident. Sensor  |fr|HW-Ident. sensor  |it|HW-Ident. sensor");
-    v.help("HW-Ident. sensor");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(Read);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "HW-Ident. sensor  |de|HW-Ident. Sensor  |fr|HW-Ident. sensor  |it|HW-Ident. sensor",
+        "HW-Ident. sensor",
+        " ", Read);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_prod_num_sensor(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Prod-No. sensor  |de|Prod-Nr.Aufnehmr  |fr|No. prod. capteur  |it|No. prod. sensore");
-    v.help("Prod-No. sensor");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(Read);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "Prod-No. sensor  |de|Prod-Nr.Aufnehmr  |fr|No. prod. capteur  |it|No. prod. sensore",
+        "Prod-No. sensor",
+        " ", Read);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_sw_rev_s_dat(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("SW-Rev. S-DAT  |de|SW-Rev. S-DAT  |fr|SW-Revision S-DAT  |it|SW-Revision S-DAT");
-    v.help("SW-Revision S-DAT");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "SW-Rev. S-DAT  |de|SW-Rev. S-DAT  |fr|SW-Revision S-DAT  |it|SW-Revision S-DAT",
+        "SW-Revision S-DAT",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_hw_rev_amp(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("HW-Rev. amp.  |de|HW-Rev. Verstär.  |fr|HW-Rev. amplifier  |it|HW-Rev. amplifier");
-    v.help("HW-Revision amplifier");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "HW-Rev. amp.  |de|HW-Rev. Verstär.  |fr|HW-Rev. amplifier  |it|HW-Rev. amplifier",
+        "HW-Revision amplifier",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_hw_ident_amp(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("HW-Ident. amplifier  |de|HW-Ident. Verstärker  |fr|HW-Ident. amplifier  |it|HW-Ident. "
-            "amplifier");
-    v.help("HW-Ident. amplifier");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "HW-Ident. amplifier  |de|HW-Ident. Verstärker  |fr|HW-Ident. amplifier  |it|HW-Ident. "
+        "amplifier",
+        "HW-Ident. amplifier",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_sw_rev_amp(Context context, CDDObject* obj)
@@ -238,100 +220,68 @@ CDDObject* CAttributeCalculation::calc_phys_sw_rev_amp(Context context, CDDObjec
 
 CDDObject* CAttributeCalculation::calc_phys_sw_ident_amp(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("SW-Ident. amplifier  |de|SW-Ident. Verstärker  |fr|SW-Ident. amplifier  |it|SW-Ident. "
-            "amplifier");
-    v.help("SW-Ident. amplifier");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "SW-Ident. amplifier  |de|SW-Ident. Verstärker  |fr|SW-Ident. amplifier  |it|SW-Ident. "
+        "amplifier",
+        "SW-Ident. amplifier",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_prod_num_amp(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Prod-No. amplifier  |de|Prod-Nr. Verstärker  |fr|No. prod. amplifier  |it|No. prod. "
-            "amplifier");
-    v.help("Prod-No. amplifier");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "Prod-No. amplifier  |de|Prod-Nr. Verstärker  |fr|No. prod. amplifier  |it|No. prod. "
+        "amplifier",
+        "Prod-No. amplifier",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_sw_rev_t_dat(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("SW-Rev. T-DAT  |de|SW-Rev. T-DAT  |fr|SW-Rev. T-DAT  |it|SW-Rev. T-DAT");
-    v.help("SW-Revision T-DAT");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(Read);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "SW-Rev. T-DAT  |de|SW-Rev. T-DAT  |fr|SW-Rev. T-DAT  |it|SW-Rev. T-DAT",
+        "SW-Revision T-DAT",
+        " ", Read);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_hw_rev_io(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("HW-Revision I/O  |de|HW-Revision A/E");
-    v.help("HW-Revision I/O");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "HW-Revision I/O  |de|HW-Revision A/E",
+        "HW-Revision I/O",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_hw_ident_io(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("HW-Ident I/O  |de|HW-Ident A/E");
-    v.help("HW-Ident. I/O");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "HW-Ident I/O  |de|HW-Ident A/E",
+        "HW-Ident. I/O",
+        " ", ReadWrite);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_sw_rev_io(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("SW-Revision I/O  |de|SW-Rev. A/E  |fr|SW-Rev. E/S  |it|SW-Rev. I/O");
-    v.help("SW-Revision I/O");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue("V2.03.00");
-    v.handling(Read);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "SW-Revision I/O  |de|SW-Rev. A/E  |fr|SW-Rev. E/S  |it|SW-Rev. I/O",
+        "SW-Revision I/O",
+        "V2.03.00", Read);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_sw_ident_io(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("SW-Ident. I/O  |de|SW-Ident. A/E  |fr|SW-Ident. I/O  |it|SW-Ident. I/O");
-    v.help("SW-Ident. I/O");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(Read);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "SW-Ident. I/O  |de|SW-Ident. A/E  |fr|SW-Ident. I/O  |it|SW-Ident. I/O",
+        "SW-Ident. I/O",
+        " ", Read);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_prod_num_io(Context context, CDDObject* obj)
 {
-    VariableSteps v(*this, context, obj);
-    v.label("Prod-No. I/O  |de|Prod-Nr.  A/E  |fr|No. prod. E/S  |it|No. prod. I/O");
-    v.help("Prod-No. I/O");
-    v.classes({14});
-    v.stringType(16);
-    v.defaultValue(" ");
-    v.handling(ReadWrite);
-    return v.done();
+    return serviceText(*this, context, obj,
+        "Prod-No. I/O  |de|Prod-Nr.  A/E  |fr|No. prod. E/S  |it|No. prod. I/O",
+        "Prod-No. I/O",
+        " ", ReadWrite);
 }
 
 // ---- numbers: amplifier software revision (local, written by methods) and operating hours ----
