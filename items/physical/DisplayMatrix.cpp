@@ -42,8 +42,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V0H0(Context context, CDDObjec
         "|de|Zeigt den berechneten Volumendurchfluß an.  "
         "|fr|Indique le débit volumétrique calculé.  "
         "|it|Mostra la portata volumetrica calcolata.  "
-        "|es|Indica el caudal calculado. ",
-        kSeeDisplay);
+        "|es|Indica el caudal calculado. ", kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V0H0_VH(Context context, CDDObject* obj)
@@ -57,8 +56,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V0H0_VH(Context context, CDDOb
         "|de|Zeigt den berechneten Volumendurchfluß an.  "
         "|fr|Indique le débit volumétrique calculé.  "
         "|it|Mostra la portata volumetrica calcolata.  "
-        "|es|Indica el caudal calculado. ",
-        kSeeDisplay);
+        "|es|Indica el caudal calculado. ", kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V0H1_VH(Context context, CDDObject* obj)
@@ -73,8 +71,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V0H1_VH(Context context, CDDOb
         "|de|Zeigt den berechneten Massedurchfluss.  "
         "|fr|indique le débit massique calculé.  "
         "|sp|indica el flujo de masa computado.  "
-        "|it|Mostra la portata di massa calcolata.",
-        kSeeDisplay);
+        "|it|Mostra la portata di massa calcolata.", kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V0H1(Context context, CDDObject* obj)
@@ -89,32 +86,28 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V0H1(Context context, CDDObjec
         "|de|Zeigt den berechneten Massedurchfluss.  "
         "|fr|indique le débit massique calculé.  "
         "|sp|indica el flujo de masa computado.  "
-        "|it|Mostra la portata di massa calcolata.",
-        kSeeDisplay);
+        "|it|Mostra la portata di massa calcolata.", kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V0H2_VH(Context context, CDDObject* obj)
 {
     return matrixPlaceholder(*this, context, obj,
         "Density value  |de|Dichtewert",
-        "Density",
-        kSeeDisplay);
+        "Density", kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V0H2(Context context, CDDObject* obj)
 {
     return matrixPlaceholder(*this, context, obj,
         "Density  |de|Dichte  |fr|Densité  |it|Densità",
-        "Density",
-        kSeeDisplay);
+        "Density", kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V2H0(Context context, CDDObject* obj)
 {
     return matrixPlaceholder(*this, context, obj,
         "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso",
-        "Access Code",
-        kSeeAccessCode);
+        "Access Code", kSeeAccessCode);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V2H1(Context context, CDDObject* obj)
@@ -124,16 +117,13 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V2H1(Context context, CDDObjec
         "|de|Kundencode  "
         "|fr|Code utilisateur  "
         "|it|Codice privato",
-        "Define private code",
-        kSeeAccessCode);
+        "Define private code", kSeeAccessCode);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V6H4(Context context, CDDObject* obj)
 {
     return matrixPlaceholder(*this, context, obj,
-        "Out value  |de|Out value  |fr|Out value  |it|Out value",
-        nullptr,
-        kSeeDisplay);
+        "Out value  |de|Out value  |fr|Out value  |it|Out value", nullptr, kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V6H4_VH(Context context, CDDObject* obj)
@@ -142,9 +132,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V6H4_VH(Context context, CDDOb
         "V6H4   Output value (AI1)  "
         "|de|V6H4   Ausgangswert (AI1)  "
         "|fr|V6H4   Output value (AI1)  "
-        "|it|V6H4   Output value (AI1)",
-        nullptr,
-        kSeeDisplay);
+        "|it|V6H4   Output value (AI1)", nullptr, kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V6H5(Context context, CDDObject* obj)
@@ -153,9 +141,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V6H5(Context context, CDDObjec
         "Output status (AI1)  "
         "|de|Ausgangsstatus (AI1)  "
         "|fr|Output status (AI1)  "
-        "|it|Output status (AI1)",
-        nullptr,
-        kSeeDisplay);
+        "|it|Output status (AI1)", nullptr, kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V6H6(Context context, CDDObject* obj)
@@ -164,9 +150,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V6H6(Context context, CDDObjec
         "AO-Display value  "
         "|de|AO-Display value  "
         "|fr|AO-Display value  "
-        "|it|AO-Display value",
-        nullptr,
-        kSeeDisplay);
+        "|it|AO-Display value", nullptr, kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V6H7(Context context, CDDObject* obj)
@@ -175,9 +159,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V6H7(Context context, CDDObjec
         "AO-Display status  "
         "|de|AO-Display status  "
         "|fr|AO-Display status  "
-        "|it|AO-Display status",
-        nullptr,
-        kSeeDisplay);
+        "|it|AO-Display status", nullptr, kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V7H1_VH(Context context, CDDObject* obj)
@@ -186,9 +168,7 @@ CDDObject* CAttributeCalculation::calc_std_DevMat_V7H1_VH(Context context, CDDOb
         "V7H1   Profile version  "
         "|de|V7H1   Profil-Version  "
         "|fr|V7H1   Profil version  "
-        "|it|V7H1   Versione profilo",
-        nullptr,
-        kSeeDisplay);
+        "|it|V7H1   Versione profilo", nullptr, kSeeDisplay);
 }
 
 CDDObject* CAttributeCalculation::calc_std_DevMat_V8H5(Context context, CDDObject* obj)
