@@ -1,5 +1,7 @@
 #include "UnitCodeTable.h"
 
+#include <cassert>
+
 namespace {
 
 // Codes 1000 to 1499, then 1500 to 1520, 1551 to 1566 and the special codes; the textual unit
@@ -615,3 +617,13 @@ const char* const kEngineeringUnitHelp =
 
 constinit const EnumeratorTable kUnitCodeTable{kUnitCodes};
 constinit const EnumeratorTable kFurtherVolumeFlowCodes{kVolumeFlowCodes};
+
+const EnumeratorEntry& unitCodeEntry(std::int32_t code)
+{
+    for (EnumeratorTable table : {kUnitCodeTable, kFurtherVolumeFlowCodes})
+        for (const EnumeratorEntry& entry : table)
+            if (entry.value == code)
+                return entry;
+    assert(false && "a code of neither unit table");
+    return kUnitCodeTable.front();
+}

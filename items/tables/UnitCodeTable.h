@@ -21,3 +21,7 @@ inline constexpr std::int32_t kTextualUnitCode = 1995;
 
 // The help of the unit selections.
 extern const char* const kEngineeringUnitHelp;
+
+// The entry of a code of the unit code table or of the further volume flow codes (the first where a
+// code stands twice). The code must stand in one of them.
+const EnumeratorEntry& unitCodeEntry(std::int32_t code);

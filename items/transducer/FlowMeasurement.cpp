@@ -6,53 +6,59 @@
 
 namespace {
 
+// A unit whose symbol and help stand in the unit code tables.
+constexpr EnumeratorEntry shared(std::int32_t code)
+{
+    return {code, nullptr, nullptr};
+}
+
 // The volume flow units, in the device's order (not sorted by code; some descriptions repeat under
 // two codes).
 constexpr EnumeratorEntry kVolumeFlowUnits[] = {
-    {1511, "cm³/s", "Cubic centimeter per second  |de|Kubikcentimeter pro Sekunde  |fr|centimètre cube par seconde  |it|Centimetri cubi al secondo  |es|centímetro cúbico por segundo"},
-    {1512, "cm³/min", "Cubic centimeter per minute  |de|Kubikcentimeter pro Minute  |fr|centimètre cube par minute  |it|Centimetri cubi al minuto  |es|centímetro cúbico por minuto"},
-    {1513, "cm³/h", "Cubic centimeter per hour  |de|Kubikcentimeter pro Stunde  |fr|centimètre cube par heure  |it|Centimetri cubi all'ora  |es|centímetro cúbico por hora"},
-    {1514, "cm³/d", "Cubic centimeter per day  |de|Kubikcentimeter pro Tag  |fr|centimètre cube par jour  |it|Centimetri cubi al giorno  |es|Centímetros cúbicos/día"},
-    {32768, "dm³/s", "cubic decimeter per second  |de|Kubikdezimeter pro Sekunde  |fr|Décimètres cube par seconde  |sp|Decímetros cúbicos por segundo  |it|Decimetro cubo al secondo"},
-    {32769, "dm³/min", "cubic decimeter per minute  |de|Kubikdezimeter pro Minute  |fr|Décimètres cube par minute  |sp|Decímetros cúbicos por minuto  |it|Decimetro cubo al minuto"},
-    {32770, "dm³/h", "cubic decimeter per hour  |de|Kubikdezimeter pro Stunde  |fr|Décimètres cube par heure  |sp|Decímetros cúbicos por hora  |it|Decimetro cubo all'ora"},
-    {32771, "dm³/d", "cubic decimeter per day  |de|Kubikdezimeter pro Tag  |fr|Décimètres cube par jour  |sp|Decímetros cúbicos por día  |it|Decimetro cubo al giorno"},
-    {1347, "m³/s", "Cubic meter per second  |de|Kubikmeter pro Sekunde  |fr|Mètres cube par seconde  |it|Metri cubi al secondo  |es|Metros cúbicos por segundo"},
-    {1348, "m³/min", "Cubic meter per minute  |de|Kubikmeter pro Minute  |fr|Mètres cube par minute  |it|Metri cubi al minuto  |es|Metros cúbicos por minuto"},
-    {1349, "m³/h", "Cubic meter per hour  |de|Kubikmeter pro Stunde  |fr|Mètres cube par heure  |it|Metri cubi all'ora  |es|Metros cúbicos por hora"},
-    {1350, "m³/d", "Cubic meter per day  |de|Kubikmeter pro Tag  |fr|Mètres cube par jour  |it|Metri cubi al giorno  |es|Metros cúbicos por día"},
-    {32772, "ml/s", "Milliliters per second  |de|Milliliter pro Sekunde  |fr|Millilitre par seconde  |sp|Milílitros por segundo  |it|Millilitri al secondo"},
-    {32773, "ml/min", "Milliliters per minute  |de|Milliliter pro Minute  |fr|Millilitre par minute  |sp|Milílitros por minuto  |it|Millilitri al minuto"},
-    {32774, "ml/h", "Milliliters per hour  |de|Milliliter pro Stunde  |fr|Millilitre par heure  |sp|Milílitros por hora  |it|Millilitri all'ora"},
-    {32775, "ml/d", "Milliliters per day  |de|Milliliter pro Tag  |fr|Millilitre par jour  |sp|Milílitros por día  |it|Millilitri al giorno"},
-    {1351, "l/s", "Liter per second  |de|Liter pro Sekunde  |fr|Litres par seconde  |it|Litri al secondo  |es|Litros por segundo"},
-    {1352, "l/min", "Liter per minute  |de|Liter pro Minute  |fr|Litres par minute  |it|Litri al minuto  |es|Litros por minuto"},
-    {1353, "l/h", "Liter per hour  |de|Liter pro Stunde  |fr|Litres par heure  |it|Litri all'ora  |es|Litros por hora"},
-    {1354, "l/d", "Liter per day  |de|Liter pro Tag  |fr|Litres par jour  |it|Litro al giorno  |es|Litros por día"},
-    {32776, "hl/s", "Hectoliters per second  |de|Hektoliter pro Sekunde  |fr|Hectolitre par seconde  |sp|Hectolitros por segundo  |it|Ettolitri al secondo"},
-    {32777, "hl/min", "Hectoliters per minute  |de|Hektoliter pro Minute  |fr|Hectolitre par minute  |sp|Hectolitros por minuto  |it|Ettolitri al minuto"},
-    {32778, "hl/h", "Hectoliters per hour  |de|Hektoliter pro Stunde  |fr|Hectolitre par heure  |sp|Hectolitros por hora  |it|Ettolitri all'ora"},
-    {32779, "hl/d", "Hectoliters per day  |de|Hektoliter pro Tag  |fr|Hectolitre par jour  |sp|Hectolitros por día  |it|Ettolitri al giorno"},
-    {32780, "ml/s", "Milliliters per second  |de|Milliliter pro Sekunde  |fr|Millilitre par seconde  |sp|Milílitros por segundo  |it|Millilitri al secondo"},
-    {32781, "ml/min", "Milliliters per minute  |de|Milliliter pro Minute  |fr|Millilitre par minute  |sp|Milílitros por minuto  |it|Millilitri al minuto"},
-    {32782, "ml/h", "Milliliters per hour  |de|Milliliter pro Stunde  |fr|Millilitre par heure  |sp|Milílitros por hora  |it|Millilitri all'ora"},
+    shared(1511),
+    shared(1512),
+    shared(1513),
+    shared(1514),
+    shared(32768),
+    shared(32769),
+    shared(32770),
+    shared(32771),
+    shared(1347),
+    shared(1348),
+    shared(1349),
+    shared(1350),
+    shared(32772),
+    shared(32773),
+    shared(32774),
+    shared(32775),
+    shared(1351),
+    shared(1352),
+    shared(1353),
+    shared(1354),
+    shared(32776),
+    shared(32777),
+    shared(32778),
+    shared(32779),
+    shared(32780),
+    shared(32781),
+    shared(32782),
     {1355, "ml/d", "Milliliters per day  |de|Milliliter pro Tag  |fr|Millilitre par jour  |sp|Milílitros por día  |it|Millilitri al giorno"},
-    {32783, "Ml/s", "megaliters per second  |de|Megaliter pro Sekunde  |fr|Mégalitre par seconde  |sp|Megalitros por segundo  |it|Megalitri al secondo"},
-    {32784, "Ml/min", "megaliter per minute  |de|Megaliter pro Minute  |fr|Mégalitre par minute  |sp|Megalitros por minuto  |it|Megalitri al minuto"},
-    {32785, "Ml/h", "megaliter per hour  |de|Megaliter pro Stunde  |fr|Mégalitre par heure  |sp|Megalitros por hora  |it|Megalitri all'ora"},
-    {32786, "cc/d", "cubic centimeter per day  |de|Kubikcentimeter pro Tag  |fr|centimètre cube par jour  |sp|centímetro cúbico por día  |it|centimetro cubo al giorno"},
-    {32787, "af/s", "Acre foot/sec"},
-    {32788, "af/min", "Acre foot/min"},
-    {32789, "af/h", "Acre foot/h"},
-    {32790, "af/d", "Acre foot/d"},
+    shared(32783),
+    shared(32784),
+    shared(32785),
+    shared(32786),
+    shared(32787),
+    shared(32788),
+    shared(32789),
+    shared(32790),
     {1356, "ft³/s", "Cubic feet per second  |de|Kubikfuss pro Sekunde  |fr|Pieds cube par seconde  |it|Piedi cubi al secondo   |es|Pies cúbicos por segundo"},
     {1357, "ft³/min", "Cubic feet per minute  |de|Kubikfuss pro Minute  |fr|Pieds cube par minute  |it|Piedi cubi al minuto  |es|Pies cúbicos por minuto"},
     {1358, "ft³/h", "Cubic feet per hour  |de|Kubikfuss pro Stunde  |fr|Pieds cube par heure  |it|Piedi cubi all'ora  |es|Pies cúbicos por hora"},
-    {1359, "ft³/d", "Cubic feet per day  |de|Kubikfuss pro Tag  |fr|Pieds cube par jour  |it|Piedi cubi al giorno  |es|Pies cúbicos por día"},
-    {32791, "ozf/s", "fluid ounce/sec"},
-    {32792, "ozf/min", "fluid ounce/min"},
-    {32793, "ozf/h", "fluid ounce/h"},
-    {32794, "ozf/d", "fluid ounce/d"},
+    shared(1359),
+    shared(32791),
+    shared(32792),
+    shared(32793),
+    shared(32794),
     {1362, "US gal/s", "US gallon per second  |de|US Gallonen pro Sekunde  |fr|Gallons US par seconde  |it|Gallone USA al secondo  |es|Galones US por segundo"},
     {1363, "US gal/min", "US gallon per minute  |de|US Gallonen pro Minute  |fr|Gallons US par minute  |it|Gallone USA al minuto  |es|Galones US por minuto"},
     {1364, "US gal/h", "US gallon per hour  |de|US Gallonen pro Stunde  |fr|Gallons US par heure  |it|Gallone USA all'ora  |es|Galones US por hora"},
@@ -65,18 +71,18 @@ constexpr EnumeratorEntry kVolumeFlowUnits[] = {
     {1372, "US bbl/min NORM.", "Barrel per minute  |de|Barrel pro Minute  |fr|Barils par minute  |it|Barile al minuto  |es|Barril/minuto"},
     {1373, "US bbl/h NORM.", "Barrel per hour  |de|Barrel pro Stunde  |fr|Barils par heure  |it|Barile all'ora  |es|Barril/hora"},
     {1374, "US bbl/d NORM.", "Barrel per day  |de|Barrel pro Tag  |fr|Barils par jour  |it|Barile al giorno  |es|Barril/día"},
-    {32795, "US bbl/s BEER", "US barrel/sec (beer)"},
-    {32796, "US bbl/min BEER", "US barrel/min (beer)"},
-    {32797, "US bbl/h BEER", "US barrel/h (beer)"},
-    {32798, "US bbl/d BEER", "US barrel/d (beer)"},
-    {32799, "US bbl/s PETR.", "US barrel/sec (petrochemicals)"},
-    {32800, "US bbl/min PETR.", "US barrel/min (petrochemicals)"},
-    {32801, "US bbl/h PETR.", "US barrel/h (petrochemicals)"},
-    {32802, "US bbl/d PETR.", "US barrel/d (petrochemicals)"},
-    {32803, "US bbl/s TANK", "US barrel/sec (filling tanks)"},
-    {32804, "US bbl/min TANK", "US barrel/min (filling tanks)"},
-    {32805, "US bbl/h TANK", "US barrel/h (filling tanks)"},
-    {32806, "US bbl/d TANK", "US barrel/d (filling tanks)"},
+    shared(32795),
+    shared(32796),
+    shared(32797),
+    shared(32798),
+    shared(32799),
+    shared(32800),
+    shared(32801),
+    shared(32802),
+    shared(32803),
+    shared(32804),
+    shared(32805),
+    shared(32806),
     {1367, "Imp gal/s", "Imperial gallon per second  |de|Imperiale Gallonen pro Sekunde  |fr|Gallons imprériaux par seconde  |it|Gallone imperiale al secondo  |es|Galones imperiales/segundo"},
     {1368, "Imp gal/min", "Imperial gallon per minute  |de|Imperiale Gallonen pro Minute  |fr|Gallons imprériaux par minute  |it|Gallone imperiale al minuto  |es|Galones imperiales/minuto"},
     {1369, "Imp gal/h", "Imperial gallon per hour  |de|Imperiale Gallonen pro Stunde  |fr|Gallons imprériaux par heure  |it|Gallone imperiale all'ora  |es|Galones imperiales/hora"},
@@ -85,15 +91,24 @@ constexpr EnumeratorEntry kVolumeFlowUnits[] = {
     {1470, "Imp Mgal/min", "Mega imperial gallon per minute  |fr|Mégagallons impériaux par minute  |it|Megagalloni imperiali al minuto  |es|Megagalones imperiales/minuto"},
     {1474, "Imp Mgal/h", "Mega imperial gallon per hour  |fr|Mégagallons impériaux par minute  |it|Megagalloni imperiali all'ora  |es|Megagalones imperiales/hora"},
     {1478, "Imp Mgal/d", "Mega imperial gallon per day  |fr|Mégagallons impériaux par jour  |it|Megagalloni imperiali al giorno  |es|Megagalones imperiales/día"},
-    {32807, "Imp bbl/s BEER", "Imp barrel/sec (beer)"},
-    {32808, "Imp bbl/min BEER", "Imp barrel/min (beer)"},
-    {32809, "Imp bbl/h BEER", "Imp barrel/h (beer)"},
-    {32810, "Imp bbl/d BEER", "Imp barrel/d (beer)"},
-    {32811, "Imp bbl/s PETR.", "Imp barrel/sec (petrochemicals)"},
-    {32812, "Imp bbl/min PETR.", "Imp barrel/min (petrochemicals)"},
-    {32813, "Imp bbl/h PETR.", "Imp barrel/h (petrochemicals)"},
-    {32814, "Imp bbl/d PETR.", "Imp barrel/d (petrochemicals)"},
+    shared(32807),
+    shared(32808),
+    shared(32809),
+    shared(32810),
+    shared(32811),
+    shared(32812),
+    shared(32813),
+    shared(32814),
 };
+
+// The volume flow units as enumerators, each shared unit with the entry of its table.
+void volumeFlowUnits(VariableSteps& v)
+{
+    for (const EnumeratorEntry& unit : kVolumeFlowUnits) {
+        const EnumeratorEntry& entry = unit.description ? unit : unitCodeEntry(unit.value);
+        v.enumerator(entry.value, entry.description, entry.help);
+    }
+}
 
 }  // namespace
 
@@ -255,7 +270,7 @@ CDDObject* CAttributeCalculation::calc_trans1_volume_flow_unit(Context context, 
     v.classes({14});
     v.enumeratedType(2, 0);
     v.defaultValue(1351);
-    v.enumerators(kVolumeFlowUnits);
+    volumeFlowUnits(v);
     v.handling(ReadWrite);
     return v.done();
 }
