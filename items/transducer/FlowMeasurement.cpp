@@ -6,59 +6,54 @@
 
 namespace {
 
-// A unit whose symbol and help stand in the unit code tables.
-constexpr EnumeratorEntry shared(std::int32_t code)
-{
-    return {code, nullptr, nullptr};
-}
-
 // The volume flow units, in the device's order (not sorted by code; some descriptions repeat under
-// two codes).
-constexpr EnumeratorEntry kVolumeFlowUnits[] = {
-    shared(1511),
-    shared(1512),
-    shared(1513),
-    shared(1514),
-    shared(32768),
-    shared(32769),
-    shared(32770),
-    shared(32771),
-    shared(1347),
-    shared(1348),
-    shared(1349),
-    shared(1350),
-    shared(32772),
-    shared(32773),
-    shared(32774),
-    shared(32775),
-    shared(1351),
-    shared(1352),
-    shared(1353),
-    shared(1354),
-    shared(32776),
-    shared(32777),
-    shared(32778),
-    shared(32779),
-    shared(32780),
-    shared(32781),
-    shared(32782),
+// two codes). The units that the unit code tables hold are their entries; where the device names a
+// unit apart, its entry stands here.
+const EnumeratorEntry kVolumeFlowUnits[] = {
+    unitCodeEntry(1511),
+    unitCodeEntry(1512),
+    unitCodeEntry(1513),
+    unitCodeEntry(1514),
+    unitCodeEntry(32768),
+    unitCodeEntry(32769),
+    unitCodeEntry(32770),
+    unitCodeEntry(32771),
+    unitCodeEntry(1347),
+    unitCodeEntry(1348),
+    unitCodeEntry(1349),
+    unitCodeEntry(1350),
+    unitCodeEntry(32772),
+    unitCodeEntry(32773),
+    unitCodeEntry(32774),
+    unitCodeEntry(32775),
+    unitCodeEntry(1351),
+    unitCodeEntry(1352),
+    unitCodeEntry(1353),
+    unitCodeEntry(1354),
+    unitCodeEntry(32776),
+    unitCodeEntry(32777),
+    unitCodeEntry(32778),
+    unitCodeEntry(32779),
+    unitCodeEntry(32780),
+    unitCodeEntry(32781),
+    unitCodeEntry(32782),
     {1355, "ml/d", "Milliliters per day  |de|Milliliter pro Tag  |fr|Millilitre par jour  |sp|Milílitros por día  |it|Millilitri al giorno"},
-    shared(32783),
-    shared(32784),
-    shared(32785),
-    shared(32786),
-    shared(32787),
-    shared(32788),
-    shared(32789),
-    shared(32790),
+    unitCodeEntry(32783),
+    unitCodeEntry(32784),
+    unitCodeEntry(32785),
+    unitCodeEntry(32786),
+    unitCodeEntry(32787),
+    unitCodeEntry(32788),
+    unitCodeEntry(32789),
+    unitCodeEntry(32790),
     {1356, "ft³/s", "Cubic feet per second  |de|Kubikfuss pro Sekunde  |fr|Pieds cube par seconde  |it|Piedi cubi al secondo   |es|Pies cúbicos por segundo"},
     {1357, "ft³/min", "Cubic feet per minute  |de|Kubikfuss pro Minute  |fr|Pieds cube par minute  |it|Piedi cubi al minuto  |es|Pies cúbicos por minuto"},
     {1358, "ft³/h", "Cubic feet per hour  |de|Kubikfuss pro Stunde  |fr|Pieds cube par heure  |it|Piedi cubi all'ora  |es|Pies cúbicos por hora"},
-    shared(1359),
-    shared(32791),
-    shared(32792),
-    shared(32793),
-    shared(32794),
+    unitCodeEntry(1359),
+    unitCodeEntry(32791),
+    unitCodeEntry(32792),
+    unitCodeEntry(32793),
+    unitCodeEntry(32794),
     {1362, "US gal/s", "US gallon per second  |de|US Gallonen pro Sekunde  |fr|Gallons US par seconde  |it|Gallone USA al secondo  |es|Galones US por segundo"},
     {1363, "US gal/min", "US gallon per minute  |de|US Gallonen pro Minute  |fr|Gallons US par minute  |it|Gallone USA al minuto  |es|Galones US por minuto"},
     {1364, "US gal/h", "US gallon per hour  |de|US Gallonen pro Stunde  |fr|Gallons US par heure  |it|Gallone USA all'ora  |es|Galones US por hora"},
@@ -71,18 +66,18 @@ constexpr EnumeratorEntry kVolumeFlowUnits[] = {
     {1372, "US bbl/min NORM.", "Barrel per minute  |de|Barrel pro Minute  |fr|Barils par minute  |it|Barile al minuto  |es|Barril/minuto"},
     {1373, "US bbl/h NORM.", "Barrel per hour  |de|Barrel pro Stunde  |fr|Barils par heure  |it|Barile all'ora  |es|Barril/hora"},
     {1374, "US bbl/d NORM.", "Barrel per day  |de|Barrel pro Tag  |fr|Barils par jour  |it|Barile al giorno  |es|Barril/día"},
-    shared(32795),
-    shared(32796),
-    shared(32797),
-    shared(32798),
-    shared(32799),
-    shared(32800),
-    shared(32801),
-    shared(32802),
-    shared(32803),
-    shared(32804),
-    shared(32805),
-    shared(32806),
+    unitCodeEntry(32795),
+    unitCodeEntry(32796),
+    unitCodeEntry(32797),
+    unitCodeEntry(32798),
+    unitCodeEntry(32799),
+    unitCodeEntry(32800),
+    unitCodeEntry(32801),
+    unitCodeEntry(32802),
+    unitCodeEntry(32803),
+    unitCodeEntry(32804),
+    unitCodeEntry(32805),
+    unitCodeEntry(32806),
     {1367, "Imp gal/s", "Imperial gallon per second  |de|Imperiale Gallonen pro Sekunde  |fr|Gallons imprériaux par seconde  |it|Gallone imperiale al secondo  |es|Galones imperiales/segundo"},
     {1368, "Imp gal/min", "Imperial gallon per minute  |de|Imperiale Gallonen pro Minute  |fr|Gallons imprériaux par minute  |it|Gallone imperiale al minuto  |es|Galones imperiales/minuto"},
     {1369, "Imp gal/h", "Imperial gallon per hour  |de|Imperiale Gallonen pro Stunde  |fr|Gallons imprériaux par heure  |it|Gallone imperiale all'ora  |es|Galones imperiales/hora"},
@@ -91,24 +86,15 @@ constexpr EnumeratorEntry kVolumeFlowUnits[] = {
     {1470, "Imp Mgal/min", "Mega imperial gallon per minute  |fr|Mégagallons impériaux par minute  |it|Megagalloni imperiali al minuto  |es|Megagalones imperiales/minuto"},
     {1474, "Imp Mgal/h", "Mega imperial gallon per hour  |fr|Mégagallons impériaux par minute  |it|Megagalloni imperiali all'ora  |es|Megagalones imperiales/hora"},
     {1478, "Imp Mgal/d", "Mega imperial gallon per day  |fr|Mégagallons impériaux par jour  |it|Megagalloni imperiali al giorno  |es|Megagalones imperiales/día"},
-    shared(32807),
-    shared(32808),
-    shared(32809),
-    shared(32810),
-    shared(32811),
-    shared(32812),
-    shared(32813),
-    shared(32814),
+    unitCodeEntry(32807),
+    unitCodeEntry(32808),
+    unitCodeEntry(32809),
+    unitCodeEntry(32810),
+    unitCodeEntry(32811),
+    unitCodeEntry(32812),
+    unitCodeEntry(32813),
+    unitCodeEntry(32814),
 };
-
-// The volume flow units as enumerators, each shared unit with the entry of its table.
-void volumeFlowUnits(VariableSteps& v)
-{
-    for (const EnumeratorEntry& unit : kVolumeFlowUnits) {
-        const EnumeratorEntry& entry = unit.description ? unit : unitCodeEntry(unit.value);
-        v.enumerator(entry.value, entry.description, entry.help);
-    }
-}
 
 }  // namespace
 
@@ -270,7 +256,7 @@ CDDObject* CAttributeCalculation::calc_trans1_volume_flow_unit(Context context, 
     v.classes({14});
     v.enumeratedType(2, 0);
     v.defaultValue(1351);
-    volumeFlowUnits(v);
+    v.enumerators(kVolumeFlowUnits);
     v.handling(ReadWrite);
     return v.done();
 }
