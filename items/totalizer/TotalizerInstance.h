@@ -129,18 +129,18 @@ inline constexpr TotalizerInstance kFunc4{
 
 } // namespace totalizer
 
-// Defines the callbacks of one member in the three instances, each passing its record to `body`:
-// calc_<pre>func2<post>, calc_<pre>func3<post>, calc_<pre>func4<post>.
-#define TOTALIZER_CALLBACKS(pre, post, body)                                                        \
+// Defines the callbacks of one member in the three instances, each passing its record and any
+// further arguments to `body`: calc_<pre>func2<post>, calc_<pre>func3<post>, calc_<pre>func4<post>.
+#define TOTALIZER_CALLBACKS(pre, post, body, ...)                                                   \
     CDDObject* CAttributeCalculation::calc_##pre##func2##post(Context context, CDDObject* obj)      \
     {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc2);                                        \
+        return body(*this, context, obj, totalizer::kFunc2 __VA_OPT__(, ) __VA_ARGS__);             \
     }                                                                                               \
     CDDObject* CAttributeCalculation::calc_##pre##func3##post(Context context, CDDObject* obj)      \
     {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc3);                                        \
+        return body(*this, context, obj, totalizer::kFunc3 __VA_OPT__(, ) __VA_ARGS__);             \
     }                                                                                               \
     CDDObject* CAttributeCalculation::calc_##pre##func4##post(Context context, CDDObject* obj)      \
     {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc4);                                        \
+        return body(*this, context, obj, totalizer::kFunc4 __VA_OPT__(, ) __VA_ARGS__);             \
     }
