@@ -223,3 +223,81 @@ CDDObject* limitAlarmValueVariable(CAttributeCalculation& calc, Context context,
     v.handling(Read);
     return v.done();
 }
+
+// ---- the limits, the hysteresis and the channel ----
+
+constinit const FieldTexts kHiHiLimit{
+    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  |es|Límite superior de alarma",
+    "The setting for the upper alarm limit in engineering units  |de|Ausgangswert, ab dem ein oberer Alarm erzeugt wird  |fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  |it|Valore di uscita a partire dal quale viene generato un allarme superiore  |es|Valor de salida a partir del cual se genera una alarma superior",
+};
+constinit const FieldTexts kHiLimit{
+    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  |it|Limite di avviso superiore  |es|Límite superior de advertencia",
+    "The setting for the upper warning limit in engineering units  |de|Ausgangswert, ab dem eine obere Warnung erzeugt wird  |fr|Valeur de sortie à partir de laquelle un avertissement supérieur   est généré.  |it|Valore di uscita a partire dal quale viene generato un avviso superiore  |es|valor de salida a partir del cual se genera una advertencia superior",
+};
+constinit const FieldTexts kLoLimit{
+    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  |it|Limite di avviso inferiore  |es|Límite inferior de advertencia",
+    "The setting for the lower warning limit in engineering units  |de|Ausgangswert, ab dem eine untere Warnung erzeugt wird  |fr|Valeur de sortie à partir de laquelle un avertissement inférieur   est généré.  |it|Valore di uscita a partire dal quale viene generato un avviso inferiore  |es|Valor de salida a partir del cual se genera una advertencia inferior",
+};
+constinit const FieldTexts kLoLoLimit{
+    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  |es|Límite inferior de alarma",
+    "The setting for the lower alarm limit in engineering units  |de|Ausgangswert, ab dem ein unterer Alarm erzeugt wird  |fr|Valeur de sortie à partir de laquelle une alarme inférieure est générée.  |it|Valore di uscita a partire dal quale viene generato un allarme inferiore  |es|Valor de salida a partir del cual se genera una alarma inferior",
+};
+constinit const FieldTexts kAlarmHysteresis{
+    "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   |it|Isteresi valore limite  |es|Valor límite de la histéresis",
+    "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs when a value exceeds an upper limit. The alarm's   status remains true until the value drops below the limit minus the   alarm hysteresis. The directions are reversed for low limit detection.   The hysteresis is also used for the warnings.  "
+    "|de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  "
+    "|fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les avertissements.  "
+    "|it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  "
+    "|es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. ",
+};
+constinit const FieldTexts kChannel{
+    "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal",
+    "The number of the channel that is connected to this function   block. It defines the associated transducer block.  "
+    "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen Transducer Block.  "
+    "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur correspondant.  "
+    "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il blocco trasduttore.  "
+    "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque transductor correspondiente. ",
+};
+
+// ---- the collections ----
+
+CDDObject* alarmSummaryCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                  std::int32_t currentStateAlarmSum)
+{
+    const CollectionMember members[] = {
+        {"alarm_sum", currentStateAlarmSum, "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"},
+    };
+    return CollectionSteps(calc, context, obj).collection(members);
+}
+
+CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                               const ShortNameMembers& ids)
+{
+    CollectionSteps c(calc, context, obj);
+    c.emptyLabel();
+    c.members();
+    c.member("actual_mode", ids.actualMode,
+             "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual");
+    if (ids.simulationEnabled != 0)
+        c.member("simulation_enabled", ids.simulationEnabled,
+                 "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación");
+    c.member("out", ids.out,
+             "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida");
+    c.member("lo_lo_alm_state", ids.loLoState,
+             "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  |it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma");
+    c.member("lo_alm_state", ids.loState,
+             "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  |it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia");
+    c.member("hi_alm_state", ids.hiState,
+             "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  |it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia");
+    c.member("hi_hi_alm_state", ids.hiHiState,
+             "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  |it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma");
+    c.member("lo_lo_alm_value", ids.loLoValue,
+             "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  |it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma");
+    c.member("lo_alm_value", ids.loValue,
+             "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  |it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia");
+    c.member("hi_alm_value", ids.hiValue,
+             "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  |it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia");
+    c.member("hi_hi_alm_value", ids.hiHiValue,
+             "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  |it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma");
+    return c.done();
+}

@@ -85,3 +85,33 @@ CDDObject* limitAlarmSubcodeVariable(CAttributeCalculation& calc, Context contex
                                      const LimitAlarmRecord& record);
 CDDObject* limitAlarmValueVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                    const LimitAlarmRecord& record);
+
+// ---- the limits, the hysteresis and the channel ----
+
+// The texts of the four limits and the hysteresis of the output (the bodies differ by block).
+extern const FieldTexts kHiHiLimit;
+extern const FieldTexts kHiLimit;
+extern const FieldTexts kLoLimit;
+extern const FieldTexts kLoLoLimit;
+extern const FieldTexts kAlarmHysteresis;
+// The texts of the channel that connects the block to a transducer block output.
+extern const FieldTexts kChannel;
+
+// ---- the collections ----
+
+// The block's alarm summary as the member "alarm_sum": the current state's summary.
+CDDObject* alarmSummaryCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                  std::int32_t currentStateAlarmSum);
+
+// The members of the collection that names the block's mode, output and alarm records by short name.
+struct ShortNameMembers {
+    std::int32_t actualMode;
+    std::int32_t simulationEnabled;   // 0 where the block has no simulation switch
+    std::int32_t out;
+    std::int32_t loLoState, loState, hiState, hiHiState;
+    std::int32_t loLoValue, loValue, hiValue, hiHiValue;
+};
+// The actual mode, the simulation switch, the output, then the four alarm states and the four
+// alarm values from the lower alarm limit up.
+CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                               const ShortNameMembers& members);

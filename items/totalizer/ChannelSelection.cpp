@@ -2,6 +2,8 @@
 // the unit list follows and the upload and download carry, and the diagnosis twin, with the
 // commands of the latter two. Mass flow is offered except on instrument 1; the twin offers it always.
 #include "Steps.h"
+
+#include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
 namespace {
@@ -14,14 +16,8 @@ CDDObject* channel(CAttributeCalculation& calc, Context context, CDDObject* obj,
                    ChannelKind kind)
 {
     VariableSteps v(calc, context, obj);
-    v.label("Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal");
-    v.help("The number of the channel that is connected to this function   block. It defines the associated "
-           "transducer block.  |de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie "
-           "bestimmt den zugehörigen Transducer Block.  |fr|Numéro de la voie du matériel associé à ce bloc "
-           "fonctionnel. Il détermine   le bloc transmetteur correspondant.  |it|Il numero del canale collegato "
-           "a questo blocco funzionale.   Il numero del canale determina il blocco trasduttore.  |es|El número "
-           "del canal que esta conectado con este bloque   de funciones. Define el bloque transductor "
-           "correspondiente. ");
+    v.label(kChannel.label);
+    v.help(kChannel.help);
     v.classes({14});
     v.enumeratedType(2, 0);
     v.defaultValue(273);
