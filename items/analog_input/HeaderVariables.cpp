@@ -3,7 +3,6 @@
 #include "Steps.h"
 
 #include "AnalogInputInstance.h"
-#include "BlockStandardParameters.h"
 #include "FunctionBlockParameters.h"
 
 namespace {
@@ -25,22 +24,8 @@ CDDObject* blockClass(CAttributeCalculation& calc, Context context, CDDObject* o
 
 } // namespace
 
-// The block header record (relative index 0), in the order of its fields
-ANALOG_INPUT_CALLBACKS(, _AI_blk_reserve, sameInEveryInstance<blockReserveVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_object, sameInEveryInstance<functionBlockObjectVariable>)
+// The block header record (relative index 0) and the identification: static revision, tag,
+// strategy, alert key
+FUNCTION_BLOCK_HEADER_CALLBACKS(ANALOG_INPUT_CALLBACKS, _AI)
 ANALOG_INPUT_CALLBACKS(, _AI_blk_parent_class, parentClass)
 ANALOG_INPUT_CALLBACKS(, _AI_blk_class, blockClass)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_dd_reference, sameInEveryInstance<blockDdReferenceVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_dd_rev, sameInEveryInstance<blockDdRevisionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_profile, sameInEveryInstance<blockProfileVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_profile_rev, sameInEveryInstance<blockProfileRevisionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_execution_time, sameInEveryInstance<blockExecutionTimeVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_num_parameters, sameInEveryInstance<blockNumParametersVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_index_view_1, sameInEveryInstance<blockIndexView1Variable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_num_view_lists, sameInEveryInstance<blockNumViewListsVariable>)
-
-// Identification: static revision, tag, strategy, alert key
-ANALOG_INPUT_CALLBACKS(, _AI_st_rev, sameInEveryInstance<staticRevisionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_tag_desc, sameInEveryInstance<tagDescriptionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_strategy, sameInEveryInstance<strategyVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_alert_key, sameInEveryInstance<alertKeyVariable>)

@@ -45,16 +45,4 @@ CDDObject* simulationEnabled(CAttributeCalculation& calc, Context context, CDDOb
 ANALOG_INPUT_CALLBACKS(, _AI_simulate_value, simulateValue)
 ANALOG_INPUT_CALLBACKS(, _AI_simulation_enabled, simulationEnabled)
 
-// The four limit alarm records, each field in record order
-#define ALARM_RECORD(record, texts)                                                                            \
-    ANALOG_INPUT_CALLBACKS(, _AI_##record##_unacknowledged, sameInEveryInstance<limitAlarmUnacknowledgedVariable>, \
-                           texts)                                                                              \
-    ANALOG_INPUT_CALLBACKS(, _AI_##record##_state, sameInEveryInstance<limitAlarmStateVariable>, texts)          \
-    ANALOG_INPUT_CALLBACKS(, _AI_##record##_time_stamp, sameInEveryInstance<limitAlarmTimeStampVariable>, texts) \
-    ANALOG_INPUT_CALLBACKS(, _AI_##record##_subcode, sameInEveryInstance<limitAlarmSubcodeVariable>, texts)      \
-    ANALOG_INPUT_CALLBACKS(, _AI_##record##_value, sameInEveryInstance<limitAlarmValueVariable>, texts)
-
-ALARM_RECORD(hi_hi_alm, kHiHiAlarmRecord)
-ALARM_RECORD(hi_alm, kHiAlarmRecord)
-ALARM_RECORD(lo_alm, kLoAlarmRecord)
-ALARM_RECORD(lo_lo_alm, kLoLoAlarmRecord)
+FUNCTION_BLOCK_LIMIT_ALARM_CALLBACKS(ANALOG_INPUT_CALLBACKS, _AI)

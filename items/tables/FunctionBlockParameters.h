@@ -4,6 +4,8 @@
 // texts of the limits and the channel. One body or table each; every instance's member calls it.
 #pragma once
 
+#include "BlockStandardParameters.h"
+#include "ModeAndAlarmTables.h"
 #include "Steps.h"
 
 #include <cstdint>
@@ -115,3 +117,64 @@ struct ShortNameMembers {
 // alarm values from the lower alarm limit up.
 CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                const ShortNameMembers& members);
+
+// ---- the members every function block defines alike ----
+
+// Each defines the callbacks of a group of members for a block's callback macro
+// `CALLBACKS(before, after, body, arguments...)` and the tag its member names carry (_AI, _TOT).
+
+// The block header record without the parent class and class (the block's own), the static
+// revision, tag, strategy and alert key.
+#define FUNCTION_BLOCK_HEADER_CALLBACKS(CALLBACKS, tag)                                           \
+    CALLBACKS(, tag##_blk_reserve, sameInEveryInstance<blockReserveVariable>)                    \
+    CALLBACKS(, tag##_blk_object, sameInEveryInstance<functionBlockObjectVariable>)              \
+    CALLBACKS(, tag##_blk_dd_reference, sameInEveryInstance<blockDdReferenceVariable>)           \
+    CALLBACKS(, tag##_blk_dd_rev, sameInEveryInstance<blockDdRevisionVariable>)                  \
+    CALLBACKS(, tag##_blk_profile, sameInEveryInstance<blockProfileVariable>)                    \
+    CALLBACKS(, tag##_blk_profile_rev, sameInEveryInstance<blockProfileRevisionVariable>)        \
+    CALLBACKS(, tag##_blk_execution_time, sameInEveryInstance<blockExecutionTimeVariable>)       \
+    CALLBACKS(, tag##_blk_num_parameters, sameInEveryInstance<blockNumParametersVariable>)       \
+    CALLBACKS(, tag##_blk_index_view_1, sameInEveryInstance<blockIndexView1Variable>)            \
+    CALLBACKS(, tag##_blk_num_view_lists, sameInEveryInstance<blockNumViewListsVariable>)        \
+    CALLBACKS(, tag##_st_rev, sameInEveryInstance<staticRevisionVariable>)                       \
+    CALLBACKS(, tag##_tag_desc, sameInEveryInstance<tagDescriptionVariable>)                     \
+    CALLBACKS(, tag##_strategy, sameInEveryInstance<strategyVariable>)                           \
+    CALLBACKS(, tag##_alert_key, sameInEveryInstance<alertKeyVariable>)
+
+// The mode parameter: a function block knows the modes AUTO, MAN and Out of Service.
+#define FUNCTION_BLOCK_MODE_CALLBACKS(CALLBACKS, tag)                                                          \
+    CALLBACKS(, tag##_target_mode, sameInEveryInstance<targetModeVariable>, kAutoManOutOfServiceEntries)       \
+    CALLBACKS(, tag##_actual_mode, sameInEveryInstance<actualModeVariable>, kAutoManOutOfServiceEntries)       \
+    CALLBACKS(, tag##_permitted_mode, sameInEveryInstance<permittedModeVariable>, kAutoManOutOfServiceEntries) \
+    CALLBACKS(, tag##_normal_mode, sameInEveryInstance<normalModeVariable>, kAutoManOutOfServiceEntries)
+
+// The alarm summary record, its fields with or without the record prefix.
+#define FUNCTION_BLOCK_ALARM_SUMMARY_CALLBACKS(CALLBACKS, tag, prefix)                                      \
+    CALLBACKS(, tag##_current_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,                  \
+              kCurrentStateAlarmSum, prefix)                                                               \
+    CALLBACKS(, tag##_unacknowledged_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,           \
+              kUnacknowledgedStateAlarmSum, prefix)                                                        \
+    CALLBACKS(, tag##_unreported_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,               \
+              kUnreportedStateAlarmSum, prefix)                                                            \
+    CALLBACKS(, tag##_disabled_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,                 \
+              kDisabledStateAlarmSum, prefix)
+
+// The batch record.
+#define FUNCTION_BLOCK_BATCH_CALLBACKS(CALLBACKS, tag)                                   \
+    CALLBACKS(, tag##_batch_id, sameInEveryInstance<batchVariable>, kBatchId)               \
+    CALLBACKS(, tag##_batch_unit, sameInEveryInstance<batchVariable>, kBatchUnit)           \
+    CALLBACKS(, tag##_batch_operation, sameInEveryInstance<batchVariable>, kBatchOperation) \
+    CALLBACKS(, tag##_batch_phase, sameInEveryInstance<batchVariable>, kBatchPhase)
+
+// The four limit alarm records, the fields of each in record order.
+#define FUNCTION_BLOCK_LIMIT_ALARM_CALLBACKS(CALLBACKS, tag)                           \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_hi_hi_alm, kHiHiAlarmRecord)    \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_hi_alm, kHiAlarmRecord)         \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_lo_alm, kLoAlarmRecord)         \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_lo_lo_alm, kLoLoAlarmRecord)
+#define FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, record, texts)                                      \
+    CALLBACKS(, record##_unacknowledged, sameInEveryInstance<limitAlarmUnacknowledgedVariable>, texts)  \
+    CALLBACKS(, record##_state, sameInEveryInstance<limitAlarmStateVariable>, texts)                    \
+    CALLBACKS(, record##_time_stamp, sameInEveryInstance<limitAlarmTimeStampVariable>, texts)           \
+    CALLBACKS(, record##_subcode, sameInEveryInstance<limitAlarmSubcodeVariable>, texts)                \
+    CALLBACKS(, record##_value, sameInEveryInstance<limitAlarmValueVariable>, texts)

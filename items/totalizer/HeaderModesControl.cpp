@@ -3,9 +3,7 @@
 // mode, fail-safe behaviour, preset). They read nothing and are alike in the three blocks.
 #include "Steps.h"
 
-#include "BlockStandardParameters.h"
 #include "FunctionBlockParameters.h"
-#include "ModeAndAlarmTables.h"
 #include "TotalizerInstance.h"
 
 using totalizer::TotalizerInstance;
@@ -100,26 +98,10 @@ CDDObject* presetTot(CAttributeCalculation& calc, Context context, CDDObject* ob
 
 } // namespace
 
-TOTALIZER_CALLBACKS(, _TOT_blk_reserve, sameInEveryInstance<blockReserveVariable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_object, sameInEveryInstance<functionBlockObjectVariable>)
+FUNCTION_BLOCK_HEADER_CALLBACKS(TOTALIZER_CALLBACKS, _TOT)
 TOTALIZER_CALLBACKS(, _TOT_blk_parent_class, blkParentClass)
 TOTALIZER_CALLBACKS(, _TOT_blk_class, blkClass)
-TOTALIZER_CALLBACKS(, _TOT_blk_dd_reference, sameInEveryInstance<blockDdReferenceVariable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_dd_rev, sameInEveryInstance<blockDdRevisionVariable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_profile, sameInEveryInstance<blockProfileVariable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_profile_rev, sameInEveryInstance<blockProfileRevisionVariable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_execution_time, sameInEveryInstance<blockExecutionTimeVariable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_num_parameters, sameInEveryInstance<blockNumParametersVariable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_index_view_1, sameInEveryInstance<blockIndexView1Variable>)
-TOTALIZER_CALLBACKS(, _TOT_blk_num_view_lists, sameInEveryInstance<blockNumViewListsVariable>)
-TOTALIZER_CALLBACKS(, _TOT_st_rev, sameInEveryInstance<staticRevisionVariable>)
-TOTALIZER_CALLBACKS(, _TOT_tag_desc, sameInEveryInstance<tagDescriptionVariable>)
-TOTALIZER_CALLBACKS(, _TOT_strategy, sameInEveryInstance<strategyVariable>)
-TOTALIZER_CALLBACKS(, _TOT_alert_key, sameInEveryInstance<alertKeyVariable>)
-TOTALIZER_CALLBACKS(, _TOT_target_mode, sameInEveryInstance<targetModeVariable>, kAutoManOutOfServiceEntries)
-TOTALIZER_CALLBACKS(, _TOT_actual_mode, sameInEveryInstance<actualModeVariable>, kAutoManOutOfServiceEntries)
-TOTALIZER_CALLBACKS(, _TOT_permitted_mode, sameInEveryInstance<permittedModeVariable>, kAutoManOutOfServiceEntries)
-TOTALIZER_CALLBACKS(, _TOT_normal_mode, sameInEveryInstance<normalModeVariable>, kAutoManOutOfServiceEntries)
+FUNCTION_BLOCK_MODE_CALLBACKS(TOTALIZER_CALLBACKS, _TOT)
 TOTALIZER_CALLBACKS(, _TOT_set_tot, setTot)
 TOTALIZER_CALLBACKS(, _TOT_mode_tot, modeTot)
 TOTALIZER_CALLBACKS(, _TOT_fail_tot, failTot)
