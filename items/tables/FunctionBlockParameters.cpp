@@ -301,3 +301,15 @@ CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDD
              "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  |it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma");
     return c.done();
 }
+
+// ---- menus ----
+
+CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
+                     const char* label, std::initializer_list<std::int32_t> entries)
+{
+    MenuSteps m(calc, context, obj, form);
+    m.label(label);
+    m.items();
+    m.entries(entries);
+    return m.done();
+}

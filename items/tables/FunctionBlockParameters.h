@@ -9,6 +9,7 @@
 #include "Steps.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 // A body that is the same in every instance of a block, as the member body of a block that exists
 // in several instances: the instance record goes unused, any further arguments are passed on.
@@ -117,6 +118,12 @@ struct ShortNameMembers {
 // alarm values from the lower alarm limit up.
 CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                const ShortNameMembers& members);
+
+// ---- menus ----
+
+// A menu of a label and plain entries, its access set where `form` says.
+CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
+                     const char* label, std::initializer_list<std::int32_t> entries);
 
 // ---- the members every function block defines alike ----
 
