@@ -4,6 +4,9 @@
 #include "BlockStandardParameters.h"
 #include "ModeAndAlarmTables.h"
 
+#include <iterator>
+#include <span>
+
 CDDObject* functionBlockObjectVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
 {
     return blockObjectVariable(calc, context, obj, 2, "Function Block  "
@@ -273,33 +276,26 @@ CDDObject* alarmSummaryCollection(CAttributeCalculation& calc, Context context, 
 CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                const ShortNameMembers& ids)
 {
-    CollectionSteps c(calc, context, obj);
-    c.emptyLabel();
-    c.members();
-    c.member("actual_mode", ids.actualMode,
-             "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual");
-    if (ids.simulationEnabled != 0)
-        c.member("simulation_enabled", ids.simulationEnabled,
-                 "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación");
-    c.member("out", ids.out,
-             "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida");
-    c.member("lo_lo_alm_state", ids.loLoState,
-             "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  |it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma");
-    c.member("lo_alm_state", ids.loState,
-             "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  |it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia");
-    c.member("hi_alm_state", ids.hiState,
-             "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  |it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia");
-    c.member("hi_hi_alm_state", ids.hiHiState,
-             "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  |it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma");
-    c.member("lo_lo_alm_value", ids.loLoValue,
-             "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  |it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma");
-    c.member("lo_alm_value", ids.loValue,
-             "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  |it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia");
-    c.member("hi_alm_value", ids.hiValue,
-             "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  |it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia");
-    c.member("hi_hi_alm_value", ids.hiHiValue,
-             "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  |it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma");
-    return c.done();
+    const CollectionMember all[] = {
+        {"actual_mode", ids.actualMode, "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual"},
+        {"simulation_enabled", ids.simulationEnabled, "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"},
+        {"out", ids.out, "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida"},
+        {"lo_lo_alm_state", ids.loLoState, "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  |it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"},
+        {"lo_alm_state", ids.loState, "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  |it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"},
+        {"hi_alm_state", ids.hiState, "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  |it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"},
+        {"hi_hi_alm_state", ids.hiHiState, "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  |it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"},
+        {"lo_lo_alm_value", ids.loLoValue, "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  |it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"},
+        {"lo_alm_value", ids.loValue, "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  |it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"},
+        {"hi_alm_value", ids.hiValue, "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  |it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"},
+        {"hi_hi_alm_value", ids.hiHiValue, "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  |it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"},
+    };
+    // A block without a simulation switch leaves that member out.
+    CollectionMember members[std::size(all)];
+    std::size_t count = 0;
+    for (const CollectionMember& m : all)
+        if (m.variable != 0)
+            members[count++] = m;
+    return CollectionSteps(calc, context, obj).collection(std::span(members, count));
 }
 
 // ---- menus ----

@@ -31,10 +31,8 @@ struct FieldTexts {
 // ---- the alarm summary record ----
 
 // The four fields, in record order.
-extern const FieldTexts kCurrentStateAlarmSum;
-extern const FieldTexts kUnacknowledgedStateAlarmSum;
-extern const FieldTexts kUnreportedStateAlarmSum;
-extern const FieldTexts kDisabledStateAlarmSum;
+extern const FieldTexts kCurrentStateAlarmSum, kUnacknowledgedStateAlarmSum, kUnreportedStateAlarmSum,
+    kDisabledStateAlarmSum;
 
 // Whether a field first takes the record prefix: the label cleared and the record's class set
 // before the field's own steps.
@@ -50,10 +48,7 @@ struct BatchField {
     FieldTexts texts;
     int size;   // the identifier has four bytes, the others two
 };
-extern const BatchField kBatchId;
-extern const BatchField kBatchUnit;
-extern const BatchField kBatchOperation;
-extern const BatchField kBatchPhase;
+extern const BatchField kBatchId, kBatchUnit, kBatchOperation, kBatchPhase;
 
 // A field of the batch record: unsigned, writable, default 0.
 CDDObject* batchVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, const BatchField& field);
@@ -71,10 +66,7 @@ struct LimitAlarmRecord {
     const char* valueLabel;
     const char* valueHelp;
 };
-extern const LimitAlarmRecord kHiHiAlarmRecord;
-extern const LimitAlarmRecord kHiAlarmRecord;
-extern const LimitAlarmRecord kLoAlarmRecord;
-extern const LimitAlarmRecord kLoLoAlarmRecord;
+extern const LimitAlarmRecord kHiHiAlarmRecord, kHiAlarmRecord, kLoAlarmRecord, kLoLoAlarmRecord;
 
 // The five fields of a record, in record order, each read-only: whether unacknowledged, the state,
 // the time stamp, the cause and the output value at the time of the alarm.
@@ -92,11 +84,7 @@ CDDObject* limitAlarmValueVariable(CAttributeCalculation& calc, Context context,
 // ---- the limits, the hysteresis and the channel ----
 
 // The texts of the four limits and the hysteresis of the output (the bodies differ by block).
-extern const FieldTexts kHiHiLimit;
-extern const FieldTexts kHiLimit;
-extern const FieldTexts kLoLimit;
-extern const FieldTexts kLoLoLimit;
-extern const FieldTexts kAlarmHysteresis;
+extern const FieldTexts kHiHiLimit, kHiLimit, kLoLimit, kLoLoLimit, kAlarmHysteresis;
 // The texts of the channel that connects the block to a transducer block output.
 extern const FieldTexts kChannel;
 

@@ -54,7 +54,7 @@ CDDObject* pageAlarmOverview(CAttributeCalculation& calc, Context context, CDDOb
     return m.done();
 }
 
-// One limit's page: its record without the time stamp, and the limit itself.
+// One limit's page, labelled as the limit: its record without the time stamp, and the limit itself.
 CDDObject* pageAlarm(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot,
                      const char* label, std::int32_t firstField, std::int32_t limit)
 {
@@ -68,30 +68,6 @@ CDDObject* pageAlarm(CAttributeCalculation& calc, Context context, CDDObject* ob
     m.entry(tot.of(firstField + 4));   // value
     m.access(ACCESS_ONLINE);
     return m.done();
-}
-
-CDDObject* pageAlarmHiHi(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot, kHiHiLimit.label, item::func2_TOT_hi_hi_alm_unacknowledged,
-                     item::func2_TOT_hi_hi_lim);
-}
-
-CDDObject* pageAlarmHi(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot, kHiLimit.label, item::func2_TOT_hi_alm_unacknowledged,
-                     item::func2_TOT_hi_lim);
-}
-
-CDDObject* pageAlarmLo(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot, kLoLimit.label, item::func2_TOT_lo_alm_unacknowledged,
-                     item::func2_TOT_lo_lim);
-}
-
-CDDObject* pageAlarmLoLo(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot, kLoLoLimit.label, item::func2_TOT_lo_lo_alm_unacknowledged,
-                     item::func2_TOT_lo_lo_lim);
 }
 
 CDDObject* pageAlarmSum(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
@@ -237,10 +213,14 @@ TOTALIZER_CALLBACKS(Page_simulation_output_, _TOT, pageSimulationOutputTot)
 TOTALIZER_CALLBACKS(Group_simulate_output_, _TOT, groupSimulateOutput)
 TOTALIZER_CALLBACKS(Val_, _out_display, valOutDisplay)
 TOTALIZER_CALLBACKS(Page_alarm_overview_, , pageAlarmOverview)
-TOTALIZER_CALLBACKS(Page_alarm_hi_hi_alm_, , pageAlarmHiHi)
-TOTALIZER_CALLBACKS(Page_alarm_hi_alm_, , pageAlarmHi)
-TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, , pageAlarmLo)
-TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, , pageAlarmLoLo)
+TOTALIZER_CALLBACKS(Page_alarm_hi_hi_alm_, , pageAlarm, kHiHiLimit.label, item::func2_TOT_hi_hi_alm_unacknowledged,
+                    item::func2_TOT_hi_hi_lim)
+TOTALIZER_CALLBACKS(Page_alarm_hi_alm_, , pageAlarm, kHiLimit.label, item::func2_TOT_hi_alm_unacknowledged,
+                    item::func2_TOT_hi_lim)
+TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, , pageAlarm, kLoLimit.label, item::func2_TOT_lo_alm_unacknowledged,
+                    item::func2_TOT_lo_lim)
+TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, , pageAlarm, kLoLoLimit.label, item::func2_TOT_lo_lo_alm_unacknowledged,
+                    item::func2_TOT_lo_lo_lim)
 TOTALIZER_CALLBACKS(Page_alarm_sum_, , pageAlarmSum)
 TOTALIZER_CALLBACKS(Page_reset_, , pageReset)
 TOTALIZER_CALLBACKS(Page_display_, , pageDisplay)
