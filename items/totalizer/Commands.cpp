@@ -86,6 +86,14 @@ CDDObject* alarmRecord(CAttributeCalculation& calc, Context context, CDDObject* 
                       tot.of(tot1First + 4)});
 }
 
+// The new-channel variable, which upload and download carry, and its diagnosis twin: at the
+// channel's relative index.
+template <Op op, bool diagnostic>
+CDDObject* newChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
+{
+    return parameter(calc, context, obj, tot, op, 12, {diagnostic ? tot.channelNewDiagnostic() : tot.channelNew});
+}
+
 } // namespace
 
 // The read command and, for a writable parameter, the write command of one template variable.
@@ -122,3 +130,6 @@ TOTALIZER_CALLBACKS(read_, _TOT_hi_hi_alm, (alarmRecord<22, item::func2_TOT_hi_h
 TOTALIZER_CALLBACKS(read_, _TOT_hi_alm, (alarmRecord<23, item::func2_TOT_hi_alm_unacknowledged>))
 TOTALIZER_CALLBACKS(read_, _TOT_lo_alm, (alarmRecord<24, item::func2_TOT_lo_alm_unacknowledged>))
 TOTALIZER_CALLBACKS(read_, _TOT_lo_lo_alm, (alarmRecord<25, item::func2_TOT_lo_lo_alm_unacknowledged>))
+TOTALIZER_CALLBACKS(read_, _TOT_channel_new, (newChannel<Op::Read, false>))
+TOTALIZER_CALLBACKS(write_, _TOT_channel_new, (newChannel<Op::Write, false>))
+TOTALIZER_CALLBACKS(read_, _TOT_channel_new_DIAGNOSTIC, (newChannel<Op::Read, true>))

@@ -1,7 +1,6 @@
 // The totalizers' tabs and reset dialogs that stand late in the item list, and the simulation
 // dialogs, diagnosis pages and alarm windows of the three blocks: each lists the same entries in
-// every block, with its access set before its label in the later blocks and after its items in
-// the first.
+// every block, with its access set where the instance record says.
 #include "Steps.h"
 
 #include "FunctionBlockParameters.h"
@@ -24,19 +23,17 @@ CDDObject* resetDialog(CAttributeCalculation& calc, Context context, CDDObject* 
     return entryMenu(calc, context, obj, kOnlineFirst, t.title, {t.pageReset});
 }
 
-CDDObject* simulationDialog(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t,
-                            MenuForm form)
+CDDObject* simulationDialog(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    return entryMenu(calc, context, obj, form, t.title,
+    return entryMenu(calc, context, obj, t.pageForm, t.title,
                      {t.of(item::func2_TOT_target_mode), t.of(item::func2_TOT_actual_mode),
                       t.of(item::func2_TOT_total_value), t.of(item::func2_TOT_total_status_quality),
                       t.of(item::func2_TOT_total_status_limit)});
 }
 
-CDDObject* diagnosisPage(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t,
-                         MenuForm form)
+CDDObject* diagnosisPage(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    return entryMenu(calc, context, obj, form, t.title,
+    return entryMenu(calc, context, obj, t.pageForm, t.title,
                      {t.of(item::func2_TOT_blk_object), t.of(item::func2_TOT_blk_parent_class),
                       t.of(item::func2_TOT_blk_class), t.of(item::func2_TOT_blk_dd_reference),
                       t.of(item::func2_TOT_blk_dd_rev), t.of(item::func2_TOT_blk_profile),
@@ -54,53 +51,17 @@ CDDObject* alarmWindow(CAttributeCalculation& calc, Context context, CDDObject* 
                       t.pageAlarmLoLo});
 }
 
+CDDObject* onlineAlarmWindow(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+{
+    return alarmWindow(calc, context, obj, t, t.alarmWindowForm);
+}
+
 } // namespace
 
 TOTALIZER_CALLBACKS(Tab_s_, , tab)
 TOTALIZER_CALLBACKS(OnlineDialog_reset_, , resetDialog)
 TOTALIZER_CALLBACKS(OnlineWindow_M_alarm_, , alarmWindow, kOfflineFirst)
+TOTALIZER_CALLBACKS(OnlineWindow_S_alarm_, , onlineAlarmWindow)
+TOTALIZER_CALLBACKS(OnlineDialog_simulation_, , simulationDialog)
+TOTALIZER_CALLBACKS(Page_diagnosis_, , diagnosisPage)
 
-CDDObject* CAttributeCalculation::calc_OnlineDialog_simulation_func2(Context context, CDDObject* obj)
-{
-    return simulationDialog(*this, context, obj, totalizer::kFunc2, kOnlineLast);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineDialog_simulation_func3(Context context, CDDObject* obj)
-{
-    return simulationDialog(*this, context, obj, totalizer::kFunc3, kOnlineFirst);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineDialog_simulation_func4(Context context, CDDObject* obj)
-{
-    return simulationDialog(*this, context, obj, totalizer::kFunc4, kOnlineFirst);
-}
-
-CDDObject* CAttributeCalculation::calc_Page_diagnosis_func2(Context context, CDDObject* obj)
-{
-    return diagnosisPage(*this, context, obj, totalizer::kFunc2, kOnlineLast);
-}
-
-CDDObject* CAttributeCalculation::calc_Page_diagnosis_func3(Context context, CDDObject* obj)
-{
-    return diagnosisPage(*this, context, obj, totalizer::kFunc3, kOnlineFirst);
-}
-
-CDDObject* CAttributeCalculation::calc_Page_diagnosis_func4(Context context, CDDObject* obj)
-{
-    return diagnosisPage(*this, context, obj, totalizer::kFunc4, kOnlineFirst);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineWindow_S_alarm_func2(Context context, CDDObject* obj)
-{
-    return alarmWindow(*this, context, obj, totalizer::kFunc2, kOnlineLast);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineWindow_S_alarm_func3(Context context, CDDObject* obj)
-{
-    return alarmWindow(*this, context, obj, totalizer::kFunc3, kOfflineFirst);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineWindow_S_alarm_func4(Context context, CDDObject* obj)
-{
-    return alarmWindow(*this, context, obj, totalizer::kFunc4, kOfflineFirst);
-}

@@ -56,6 +56,9 @@ struct TotalizerInstance {
     const char* resetTitle;
     const char* simulationTitle;
     MenuForm onlineDiagnosisForm, onlineSimulationForm;
+    // Where the block's diagnosis page and simulation dialog, and its online alarm window, set
+    // their access: the first block's after their items, the later blocks' before their labels.
+    MenuForm pageForm, alarmWindowForm;
 
     // The item of this instance that is `tot1Item` in the first block: a template member or a command.
     constexpr std::int32_t of(std::int32_t tot1Item) const { return tot1Item + offset; }
@@ -90,6 +93,7 @@ inline constexpr TotalizerInstance kFunc2{
     LowLimitDefault::Lowest, LowLimitDefault::Lowest,
     item::TOT1_overflow, "Totalizer 1  |de|Summenzähler 1", "Totalizer 1  |de|Summenzähler 1",
     kOnlineLast, kOnlineLast,
+    kOnlineLast, kOnlineLast,
 };
 
 inline constexpr TotalizerInstance kFunc3{
@@ -101,6 +105,7 @@ inline constexpr TotalizerInstance kFunc3{
     LowLimitDefault::IntegerZero, LowLimitDefault::Lowest,
     item::TOT2_overflow, "Totalizer 2  |de|Summenzähler 2", "Totalizer 2  |de|Summenzähler 2",
     kOnlineFirst, kOnlineBeforeItems,
+    kOnlineFirst, kOfflineFirst,
 };
 
 inline constexpr TotalizerInstance kFunc4{
@@ -112,6 +117,7 @@ inline constexpr TotalizerInstance kFunc4{
     LowLimitDefault::Lowest, LowLimitDefault::IntegerZero,
     item::TOT3_overflow, "Totalizer 1  |de|Summenzähler 1", "Totalizer 2  |de|Summenzähler 2",
     kOnlineBeforeItems, kOnlineBeforeItems,
+    kOnlineFirst, kOfflineFirst,
 };
 
 #undef TOTALIZER_TAGGED_ITEMS
