@@ -23,12 +23,12 @@ CDDObject* titled(CAttributeCalculation& calc, Context context, CDDObject* obj, 
 
 CDDObject* alarmSummary(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    return alarmSummaryCollection(calc, context, obj, ai.funcN_AI_current_state_alarm_sum);
+    return function_block::alarmSummaryCollection(calc, context, obj, ai.funcN_AI_current_state_alarm_sum);
 }
 
 CDDObject* shortNames(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    return shortNameCollection(calc, context, obj,
+    return function_block::shortNameCollection(calc, context, obj,
                                {ai.funcN_AI_actual_mode, ai.funcN_AI_simulation_enabled, ai.funcN_AI_out_value,
                                 ai.funcN_AI_lo_lo_alm_state, ai.funcN_AI_lo_alm_state, ai.funcN_AI_hi_alm_state,
                                 ai.funcN_AI_hi_hi_alm_state, ai.funcN_AI_lo_lo_alm_value, ai.funcN_AI_lo_alm_value,

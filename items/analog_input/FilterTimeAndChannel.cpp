@@ -30,8 +30,8 @@ CDDObject* filterTime(CAttributeCalculation& calc, Context context, CDDObject* o
 CDDObject* channel(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
     VariableSteps v(calc, context, obj);
-    v.label(kChannel.label);
-    v.help(kChannel.help);
+    v.label(function_block::kChannel.label);
+    v.help(function_block::kChannel.help);
     v.classes({14});
     v.enumeratedType(2, ai.channelMaxEnumIndex);
     if (ai.channelDefault)

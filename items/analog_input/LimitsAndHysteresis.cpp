@@ -12,16 +12,16 @@ using analog_input::AnalogInputInstance;
 
 struct Limit {
     std::int32_t AnalogInputInstance::*self;
-    const FieldTexts& texts;
+    const function_block::FieldTexts& texts;
     bool defaultFromRange;   // the hysteresis: a hundredth of the output span
     double defaultValue;     // the limits
 };
 
-const Limit kHysteresis{&AnalogInputInstance::funcN_AI_alarm_hys, kAlarmHysteresis, true, 0.0};
-const Limit kHiHiLim{&AnalogInputInstance::funcN_AI_hi_hi_lim, kHiHiLimit, false, 3.4E+38};
-const Limit kHiLim{&AnalogInputInstance::funcN_AI_hi_lim, kHiLimit, false, 3.4E+38};
-const Limit kLoLim{&AnalogInputInstance::funcN_AI_lo_lim, kLoLimit, false, -3.4E+38};
-const Limit kLoLoLim{&AnalogInputInstance::funcN_AI_lo_lo_lim, kLoLoLimit, false, -3.4E+38};
+const Limit kHysteresis{&AnalogInputInstance::funcN_AI_alarm_hys, function_block::kAlarmHysteresis, true, 0.0};
+const Limit kHiHiLim{&AnalogInputInstance::funcN_AI_hi_hi_lim, function_block::kHiHiLimit, false, 3.4E+38};
+const Limit kHiLim{&AnalogInputInstance::funcN_AI_hi_lim, function_block::kHiLimit, false, 3.4E+38};
+const Limit kLoLim{&AnalogInputInstance::funcN_AI_lo_lim, function_block::kLoLimit, false, -3.4E+38};
+const Limit kLoLoLim{&AnalogInputInstance::funcN_AI_lo_lo_lim, function_block::kLoLoLimit, false, -3.4E+38};
 
 CDDObject* limit(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai,
                  const Limit& limit)

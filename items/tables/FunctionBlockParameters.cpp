@@ -7,6 +7,8 @@
 #include <iterator>
 #include <span>
 
+namespace function_block {
+
 CDDObject* functionBlockObjectVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
 {
     return blockObjectVariable(calc, context, obj, 2, "Function Block  "
@@ -309,3 +311,5 @@ CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* ob
     m.entries(entries);
     return m.done();
 }
+
+} // namespace function_block

@@ -11,6 +11,17 @@
 #include <cstdint>
 #include <initializer_list>
 
+// Defines the callback calc_<name> of one instance's member: it calls `body` with the calculation
+// object, the call's context and object, the instance record and any further arguments. The
+// callback macros of the blocks define each member once per instance with it.
+#define FUNCTION_BLOCK_INSTANCE_CALLBACK(name, instance, body, ...)               \
+    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj) \
+    {                                                                              \
+        return body(*this, context, obj, instance __VA_OPT__(, ) __VA_ARGS__);     \
+    }
+
+namespace function_block {
+
 // A body that is the same in every instance of a block, as the member body of a block that exists
 // in several instances: the instance record goes unused, any further arguments are passed on.
 template <auto body, class Instance, class... Args>
@@ -113,63 +124,74 @@ CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDD
 CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
                      const char* label, std::initializer_list<std::int32_t> entries);
 
+} // namespace function_block
+
 // ---- the members every function block defines alike ----
 
 // Each defines the callbacks of a group of members for a block's callback macro
 // `CALLBACKS(before, after, body, arguments...)` and the tag its member names carry (_AI, _TOT).
+#define FUNCTION_BLOCK_SAME(body) function_block::sameInEveryInstance<body>
 
 // The block header record without the parent class and class (the block's own), the static
 // revision, tag, strategy and alert key.
-#define FUNCTION_BLOCK_HEADER_CALLBACKS(CALLBACKS, tag)                                           \
-    CALLBACKS(, tag##_blk_reserve, sameInEveryInstance<blockReserveVariable>)                    \
-    CALLBACKS(, tag##_blk_object, sameInEveryInstance<functionBlockObjectVariable>)              \
-    CALLBACKS(, tag##_blk_dd_reference, sameInEveryInstance<blockDdReferenceVariable>)           \
-    CALLBACKS(, tag##_blk_dd_rev, sameInEveryInstance<blockDdRevisionVariable>)                  \
-    CALLBACKS(, tag##_blk_profile, sameInEveryInstance<blockProfileVariable>)                    \
-    CALLBACKS(, tag##_blk_profile_rev, sameInEveryInstance<blockProfileRevisionVariable>)        \
-    CALLBACKS(, tag##_blk_execution_time, sameInEveryInstance<blockExecutionTimeVariable>)       \
-    CALLBACKS(, tag##_blk_num_parameters, sameInEveryInstance<blockNumParametersVariable>)       \
-    CALLBACKS(, tag##_blk_index_view_1, sameInEveryInstance<blockIndexView1Variable>)            \
-    CALLBACKS(, tag##_blk_num_view_lists, sameInEveryInstance<blockNumViewListsVariable>)        \
-    CALLBACKS(, tag##_st_rev, sameInEveryInstance<staticRevisionVariable>)                       \
-    CALLBACKS(, tag##_tag_desc, sameInEveryInstance<tagDescriptionVariable>)                     \
-    CALLBACKS(, tag##_strategy, sameInEveryInstance<strategyVariable>)                           \
-    CALLBACKS(, tag##_alert_key, sameInEveryInstance<alertKeyVariable>)
+#define FUNCTION_BLOCK_HEADER_CALLBACKS(CALLBACKS, tag)                                                 \
+    CALLBACKS(, tag##_blk_reserve, FUNCTION_BLOCK_SAME(blockReserveVariable))                          \
+    CALLBACKS(, tag##_blk_object, FUNCTION_BLOCK_SAME(function_block::functionBlockObjectVariable))    \
+    CALLBACKS(, tag##_blk_dd_reference, FUNCTION_BLOCK_SAME(blockDdReferenceVariable))                 \
+    CALLBACKS(, tag##_blk_dd_rev, FUNCTION_BLOCK_SAME(blockDdRevisionVariable))                        \
+    CALLBACKS(, tag##_blk_profile, FUNCTION_BLOCK_SAME(blockProfileVariable))                          \
+    CALLBACKS(, tag##_blk_profile_rev, FUNCTION_BLOCK_SAME(blockProfileRevisionVariable))              \
+    CALLBACKS(, tag##_blk_execution_time, FUNCTION_BLOCK_SAME(blockExecutionTimeVariable))             \
+    CALLBACKS(, tag##_blk_num_parameters, FUNCTION_BLOCK_SAME(blockNumParametersVariable))             \
+    CALLBACKS(, tag##_blk_index_view_1, FUNCTION_BLOCK_SAME(blockIndexView1Variable))                  \
+    CALLBACKS(, tag##_blk_num_view_lists, FUNCTION_BLOCK_SAME(blockNumViewListsVariable))              \
+    CALLBACKS(, tag##_st_rev, FUNCTION_BLOCK_SAME(staticRevisionVariable))                             \
+    CALLBACKS(, tag##_tag_desc, FUNCTION_BLOCK_SAME(tagDescriptionVariable))                           \
+    CALLBACKS(, tag##_strategy, FUNCTION_BLOCK_SAME(strategyVariable))                                 \
+    CALLBACKS(, tag##_alert_key, FUNCTION_BLOCK_SAME(alertKeyVariable))
 
 // The mode parameter: a function block knows the modes AUTO, MAN and Out of Service.
-#define FUNCTION_BLOCK_MODE_CALLBACKS(CALLBACKS, tag)                                                          \
-    CALLBACKS(, tag##_target_mode, sameInEveryInstance<targetModeVariable>, kAutoManOutOfServiceEntries)       \
-    CALLBACKS(, tag##_actual_mode, sameInEveryInstance<actualModeVariable>, kAutoManOutOfServiceEntries)       \
-    CALLBACKS(, tag##_permitted_mode, sameInEveryInstance<permittedModeVariable>, kAutoManOutOfServiceEntries) \
-    CALLBACKS(, tag##_normal_mode, sameInEveryInstance<normalModeVariable>, kAutoManOutOfServiceEntries)
+#define FUNCTION_BLOCK_MODE_CALLBACKS(CALLBACKS, tag)                                                   \
+    CALLBACKS(, tag##_target_mode, FUNCTION_BLOCK_SAME(targetModeVariable), kAutoManOutOfServiceEntries) \
+    CALLBACKS(, tag##_actual_mode, FUNCTION_BLOCK_SAME(actualModeVariable), kAutoManOutOfServiceEntries) \
+    CALLBACKS(, tag##_permitted_mode, FUNCTION_BLOCK_SAME(permittedModeVariable),                      \
+              kAutoManOutOfServiceEntries)                                                              \
+    CALLBACKS(, tag##_normal_mode, FUNCTION_BLOCK_SAME(normalModeVariable), kAutoManOutOfServiceEntries)
 
 // The alarm summary record, its fields with or without the record prefix.
-#define FUNCTION_BLOCK_ALARM_SUMMARY_CALLBACKS(CALLBACKS, tag, prefix)                                      \
-    CALLBACKS(, tag##_current_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,                  \
-              kCurrentStateAlarmSum, prefix)                                                               \
-    CALLBACKS(, tag##_unacknowledged_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,           \
-              kUnacknowledgedStateAlarmSum, prefix)                                                        \
-    CALLBACKS(, tag##_unreported_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,               \
-              kUnreportedStateAlarmSum, prefix)                                                            \
-    CALLBACKS(, tag##_disabled_state_alarm_sum, sameInEveryInstance<alarmSummaryVariable>,                 \
-              kDisabledStateAlarmSum, prefix)
+#define FUNCTION_BLOCK_ALARM_SUMMARY_CALLBACKS(CALLBACKS, tag, prefix)                                  \
+    CALLBACKS(, tag##_current_state_alarm_sum, FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable), \
+              function_block::kCurrentStateAlarmSum, function_block::RecordPrefix::prefix)             \
+    CALLBACKS(, tag##_unacknowledged_state_alarm_sum,                                                   \
+              FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable),                               \
+              function_block::kUnacknowledgedStateAlarmSum, function_block::RecordPrefix::prefix)      \
+    CALLBACKS(, tag##_unreported_state_alarm_sum, FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable), \
+              function_block::kUnreportedStateAlarmSum, function_block::RecordPrefix::prefix)          \
+    CALLBACKS(, tag##_disabled_state_alarm_sum, FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable), \
+              function_block::kDisabledStateAlarmSum, function_block::RecordPrefix::prefix)
 
 // The batch record.
-#define FUNCTION_BLOCK_BATCH_CALLBACKS(CALLBACKS, tag)                                   \
-    CALLBACKS(, tag##_batch_id, sameInEveryInstance<batchVariable>, kBatchId)               \
-    CALLBACKS(, tag##_batch_unit, sameInEveryInstance<batchVariable>, kBatchUnit)           \
-    CALLBACKS(, tag##_batch_operation, sameInEveryInstance<batchVariable>, kBatchOperation) \
-    CALLBACKS(, tag##_batch_phase, sameInEveryInstance<batchVariable>, kBatchPhase)
+#define FUNCTION_BLOCK_BATCH_CALLBACKS(CALLBACKS, tag)                                                  \
+    CALLBACKS(, tag##_batch_id, FUNCTION_BLOCK_SAME(function_block::batchVariable),                    \
+              function_block::kBatchId)                                                                 \
+    CALLBACKS(, tag##_batch_unit, FUNCTION_BLOCK_SAME(function_block::batchVariable),                  \
+              function_block::kBatchUnit)                                                               \
+    CALLBACKS(, tag##_batch_operation, FUNCTION_BLOCK_SAME(function_block::batchVariable),             \
+              function_block::kBatchOperation)                                                          \
+    CALLBACKS(, tag##_batch_phase, FUNCTION_BLOCK_SAME(function_block::batchVariable),                 \
+              function_block::kBatchPhase)
 
 // The four limit alarm records, the fields of each in record order.
-#define FUNCTION_BLOCK_LIMIT_ALARM_CALLBACKS(CALLBACKS, tag)                           \
-    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_hi_hi_alm, kHiHiAlarmRecord)    \
-    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_hi_alm, kHiAlarmRecord)         \
-    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_lo_alm, kLoAlarmRecord)         \
-    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_lo_lo_alm, kLoLoAlarmRecord)
-#define FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, record, texts)                                      \
-    CALLBACKS(, record##_unacknowledged, sameInEveryInstance<limitAlarmUnacknowledgedVariable>, texts)  \
-    CALLBACKS(, record##_state, sameInEveryInstance<limitAlarmStateVariable>, texts)                    \
-    CALLBACKS(, record##_time_stamp, sameInEveryInstance<limitAlarmTimeStampVariable>, texts)           \
-    CALLBACKS(, record##_subcode, sameInEveryInstance<limitAlarmSubcodeVariable>, texts)                \
-    CALLBACKS(, record##_value, sameInEveryInstance<limitAlarmValueVariable>, texts)
+#define FUNCTION_BLOCK_LIMIT_ALARM_CALLBACKS(CALLBACKS, tag)                                            \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_hi_hi_alm, function_block::kHiHiAlarmRecord)    \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_hi_alm, function_block::kHiAlarmRecord)         \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_lo_alm, function_block::kLoAlarmRecord)         \
+    FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, tag##_lo_lo_alm, function_block::kLoLoAlarmRecord)
+#define FUNCTION_BLOCK_LIMIT_ALARM_RECORD(CALLBACKS, record, texts)                                     \
+    CALLBACKS(, record##_unacknowledged,                                                                \
+              FUNCTION_BLOCK_SAME(function_block::limitAlarmUnacknowledgedVariable), texts)            \
+    CALLBACKS(, record##_state, FUNCTION_BLOCK_SAME(function_block::limitAlarmStateVariable), texts)   \
+    CALLBACKS(, record##_time_stamp, FUNCTION_BLOCK_SAME(function_block::limitAlarmTimeStampVariable), \
+              texts)                                                                                    \
+    CALLBACKS(, record##_subcode, FUNCTION_BLOCK_SAME(function_block::limitAlarmSubcodeVariable), texts) \
+    CALLBACKS(, record##_value, FUNCTION_BLOCK_SAME(function_block::limitAlarmValueVariable), texts)

@@ -17,8 +17,8 @@ CDDObject* channel(CAttributeCalculation& calc, Context context, CDDObject* obj,
                    ChannelKind kind)
 {
     VariableSteps v(calc, context, obj);
-    v.label(kChannel.label);
-    v.help(kChannel.help);
+    v.label(function_block::kChannel.label);
+    v.help(function_block::kChannel.help);
     v.classes({14});
     v.enumeratedType(2, 0);
     v.defaultValue(273);

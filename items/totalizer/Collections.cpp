@@ -21,13 +21,13 @@ CDDObject* collection(CAttributeCalculation& calc, Context context, CDDObject* o
 
 CDDObject* shortCollection(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return alarmSummaryCollection(calc, context, obj, tot.of(item::func2_TOT_current_state_alarm_sum));
+    return function_block::alarmSummaryCollection(calc, context, obj, tot.of(item::func2_TOT_current_state_alarm_sum));
 }
 
 // A totalizer has no simulation switch.
 CDDObject* blankCollection(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return shortNameCollection(calc, context, obj,
+    return function_block::shortNameCollection(calc, context, obj,
                                {tot.of(item::func2_TOT_actual_mode), 0, tot.of(item::func2_TOT_total_value),
                                 tot.of(item::func2_TOT_lo_lo_alm_state), tot.of(item::func2_TOT_lo_alm_state),
                                 tot.of(item::func2_TOT_hi_alm_state), tot.of(item::func2_TOT_hi_hi_alm_state),

@@ -8,6 +8,7 @@
 
 namespace {
 
+using function_block::entryMenu;
 using totalizer::TotalizerInstance;
 
 CDDObject* tab(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)

@@ -11,7 +11,7 @@ using totalizer::LowLimitDefault;
 using totalizer::TotalizerInstance;
 
 // The default goes in as given: the doubles ±3.4e38 or the integer 0.
-CDDObject* limit(CAttributeCalculation& calc, Context context, CDDObject* obj, const FieldTexts& texts,
+CDDObject* limit(CAttributeCalculation& calc, Context context, CDDObject* obj, const function_block::FieldTexts& texts,
                  Number defaultValue)
 {
     VariableSteps v(calc, context, obj);
@@ -29,27 +29,27 @@ Number lowLimit(LowLimitDefault kind) { return kind == LowLimitDefault::IntegerZ
 
 CDDObject* loLoLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    return limit(calc, context, obj, kLoLoLimit, lowLimit(t.loLoLimDefault));
+    return limit(calc, context, obj, function_block::kLoLoLimit, lowLimit(t.loLoLimDefault));
 }
 
 CDDObject* loLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    return limit(calc, context, obj, kLoLimit, lowLimit(t.loLimDefault));
+    return limit(calc, context, obj, function_block::kLoLimit, lowLimit(t.loLimDefault));
 }
 
 CDDObject* hiLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    return limit(calc, context, obj, kHiLimit, 3.4e38);
+    return limit(calc, context, obj, function_block::kHiLimit, 3.4e38);
 }
 
 CDDObject* hiHiLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    return limit(calc, context, obj, kHiHiLimit, 3.4e38);
+    return limit(calc, context, obj, function_block::kHiHiLimit, 3.4e38);
 }
 
 CDDObject* alarmHys(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    return limit(calc, context, obj, kAlarmHysteresis, 0);
+    return limit(calc, context, obj, function_block::kAlarmHysteresis, 0);
 }
 
 // A local of the unit bookkeeping: no text but an empty label, no handling step. Its size and

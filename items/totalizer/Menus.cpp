@@ -6,6 +6,7 @@
 #include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
+using function_block::entryMenu;
 using totalizer::TotalizerInstance;
 
 namespace {
@@ -213,14 +214,14 @@ TOTALIZER_CALLBACKS(Page_simulation_output_, _TOT, pageSimulationOutputTot)
 TOTALIZER_CALLBACKS(Group_simulate_output_, _TOT, groupSimulateOutput)
 TOTALIZER_CALLBACKS(Val_, _out_display, valOutDisplay)
 TOTALIZER_CALLBACKS(Page_alarm_overview_, , pageAlarmOverview)
-TOTALIZER_CALLBACKS(Page_alarm_hi_hi_alm_, , pageAlarm, kHiHiLimit.label, item::func2_TOT_hi_hi_alm_unacknowledged,
-                    item::func2_TOT_hi_hi_lim)
-TOTALIZER_CALLBACKS(Page_alarm_hi_alm_, , pageAlarm, kHiLimit.label, item::func2_TOT_hi_alm_unacknowledged,
-                    item::func2_TOT_hi_lim)
-TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, , pageAlarm, kLoLimit.label, item::func2_TOT_lo_alm_unacknowledged,
-                    item::func2_TOT_lo_lim)
-TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, , pageAlarm, kLoLoLimit.label, item::func2_TOT_lo_lo_alm_unacknowledged,
-                    item::func2_TOT_lo_lo_lim)
+TOTALIZER_CALLBACKS(Page_alarm_hi_hi_alm_, , pageAlarm, function_block::kHiHiLimit.label,
+                    item::func2_TOT_hi_hi_alm_unacknowledged, item::func2_TOT_hi_hi_lim)
+TOTALIZER_CALLBACKS(Page_alarm_hi_alm_, , pageAlarm, function_block::kHiLimit.label,
+                    item::func2_TOT_hi_alm_unacknowledged, item::func2_TOT_hi_lim)
+TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, , pageAlarm, function_block::kLoLimit.label,
+                    item::func2_TOT_lo_alm_unacknowledged, item::func2_TOT_lo_lim)
+TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, , pageAlarm, function_block::kLoLoLimit.label,
+                    item::func2_TOT_lo_lo_alm_unacknowledged, item::func2_TOT_lo_lo_lim)
 TOTALIZER_CALLBACKS(Page_alarm_sum_, , pageAlarmSum)
 TOTALIZER_CALLBACKS(Page_reset_, , pageReset)
 TOTALIZER_CALLBACKS(Page_display_, , pageDisplay)

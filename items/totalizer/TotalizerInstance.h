@@ -5,6 +5,7 @@
 // the totalizer items is written once over a record; the per-item callbacks pass their instance.
 #pragma once
 
+#include "FunctionBlockParameters.h"
 #include "ItemIds.h"
 #include "Steps.h"
 
@@ -126,16 +127,7 @@ inline constexpr TotalizerInstance kFunc4{
 
 // Defines the callbacks of one member in the three instances, each passing its record and any
 // further arguments to `body`: calc_<pre>func2<post>, calc_<pre>func3<post>, calc_<pre>func4<post>.
-#define TOTALIZER_CALLBACKS(pre, post, body, ...)                                                   \
-    CDDObject* CAttributeCalculation::calc_##pre##func2##post(Context context, CDDObject* obj)      \
-    {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc2 __VA_OPT__(, ) __VA_ARGS__);             \
-    }                                                                                               \
-    CDDObject* CAttributeCalculation::calc_##pre##func3##post(Context context, CDDObject* obj)      \
-    {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc3 __VA_OPT__(, ) __VA_ARGS__);             \
-    }                                                                                               \
-    CDDObject* CAttributeCalculation::calc_##pre##func4##post(Context context, CDDObject* obj)      \
-    {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc4 __VA_OPT__(, ) __VA_ARGS__);             \
-    }
+#define TOTALIZER_CALLBACKS(pre, post, body, ...)                                                    \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(pre##func2##post, totalizer::kFunc2, body __VA_OPT__(, ) __VA_ARGS__) \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(pre##func3##post, totalizer::kFunc3, body __VA_OPT__(, ) __VA_ARGS__) \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(pre##func4##post, totalizer::kFunc4, body __VA_OPT__(, ) __VA_ARGS__)
