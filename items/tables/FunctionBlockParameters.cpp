@@ -300,7 +300,21 @@ CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDD
     return CollectionSteps(calc, context, obj).collection(std::span(members, count));
 }
 
-// ---- menus ----
+// ---- commands and menus ----
+
+CDDObject* parameterCommand(CAttributeCalculation& calc, Context context, CDDObject* obj, std::int32_t block,
+                            int relativeIndex, enumDDCommandOperationType operation,
+                            std::span<const DataItem> items)
+{
+    CommandSteps c(calc, context, obj);
+    c.block(block);
+    c.index(relativeIndex);
+    if (operation == OPERATION_READ)
+        c.read(items);
+    else
+        c.write(items);
+    return c.done();
+}
 
 CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
                      const char* label, std::initializer_list<std::int32_t> entries)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 // Defines the callback calc_<name> of one instance's member: it calls `body` with the calculation
 // object, the call's context and object, the instance record and any further arguments. The
@@ -118,7 +119,13 @@ struct ShortNameMembers {
 CDDObject* shortNameCollection(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                const ShortNameMembers& members);
 
-// ---- menus ----
+// ---- commands and menus ----
+
+// A command that reads (OPERATION_READ) or writes one parameter of the block at its relative
+// index, in one transaction whose data fills (or comes from) `items`.
+CDDObject* parameterCommand(CAttributeCalculation& calc, Context context, CDDObject* obj, std::int32_t block,
+                            int relativeIndex, enumDDCommandOperationType operation,
+                            std::span<const DataItem> items);
 
 // A menu of a label and plain entries, its access set where `form` says.
 CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
