@@ -132,6 +132,19 @@ const char* summaryBitText(std::uint32_t bit)
     return "";
 }
 
+// Whether unacknowledged and the cause: unsigned record fields, read-only.
+CDDObject* readOnlyUnsignedField(CAttributeCalculation& calc, Context context, CDDObject* obj, const char* label,
+                                 const char* help, int size)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(label);
+    v.help(help);
+    v.classes({9, 14});
+    v.unsignedType(size);
+    v.handling(Read);
+    return v.done();
+}
+
 } // namespace
 
 constinit const LimitAlarmRecord kHiHiAlarmRecord{
@@ -169,13 +182,7 @@ constinit const LimitAlarmRecord kLoLoAlarmRecord{
 CDDObject* limitAlarmUnacknowledgedVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                             const LimitAlarmRecord& record)
 {
-    VariableSteps v(calc, context, obj);
-    v.label(record.unacknowledgedLabel);
-    v.help(" ");
-    v.classes({9, 14});
-    v.unsignedType(1);
-    v.handling(Read);
-    return v.done();
+    return readOnlyUnsignedField(calc, context, obj, record.unacknowledgedLabel, " ", 1);
 }
 
 CDDObject* limitAlarmStateVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
@@ -208,13 +215,8 @@ CDDObject* limitAlarmTimeStampVariable(CAttributeCalculation& calc, Context cont
 CDDObject* limitAlarmSubcodeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                      const LimitAlarmRecord& record)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa");
-    v.help(record.subcodeHelp);
-    v.classes({9, 14});
-    v.unsignedType(2);
-    v.handling(Read);
-    return v.done();
+    return readOnlyUnsignedField(calc, context, obj, "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa",
+                                 record.subcodeHelp, 2);
 }
 
 CDDObject* limitAlarmValueVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
