@@ -8,6 +8,8 @@
 
 namespace {
 
+using function_block::alarmSummaryCollection;
+using function_block::shortNameCollection;
 using analog_input::AnalogInputInstance;
 
 CDDObject* titled(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
@@ -23,12 +25,12 @@ CDDObject* titled(CAttributeCalculation& calc, Context context, CDDObject* obj, 
 
 CDDObject* alarmSummary(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    return function_block::alarmSummaryCollection(calc, context, obj, ai.funcN_AI_current_state_alarm_sum);
+    return alarmSummaryCollection(calc, context, obj, ai.funcN_AI_current_state_alarm_sum);
 }
 
 CDDObject* shortNames(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    return function_block::shortNameCollection(calc, context, obj,
+    return shortNameCollection(calc, context, obj,
                                {ai.funcN_AI_actual_mode, ai.funcN_AI_simulation_enabled, ai.funcN_AI_out_value,
                                 ai.funcN_AI_lo_lo_alm_state, ai.funcN_AI_lo_alm_state, ai.funcN_AI_hi_alm_state,
                                 ai.funcN_AI_hi_hi_alm_state, ai.funcN_AI_lo_lo_alm_value, ai.funcN_AI_lo_alm_value,

@@ -8,6 +8,7 @@
 
 namespace {
 
+using function_block::entryMenu;
 using analog_input::AnalogInputInstance;
 
 const char* const kLowerValue = "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  |es|Valor inicial";
@@ -76,7 +77,7 @@ CDDObject* outputUnit(CAttributeCalculation& calc, Context context, CDDObject* o
 
 CDDObject* outputTab(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    return function_block::entryMenu(calc, context, obj, kOfflineFirst, ai.tabLabel,
+    return entryMenu(calc, context, obj, kOfflineFirst, ai.tabLabel,
                      {ai.funcN_AI_st_rev, ai.funcN_AI_channel, ai.funcN_AI_out_unit, ai.funcN_AI_out_unit_text,
                       ai.funcN_AI_pv_ftime, ai.Tab_s_funcN_batch, ai.Tab_s_funcN_pv_range, ai.Tab_s_funcN_outscale,
                       ai.Tab_s_funcN_limits, ai.Tab_s_funcN_FSafe, ai.Tab_s_funcN_interface});

@@ -1,7 +1,8 @@
-// The parameters that the function blocks (the two analog inputs and the three totalizers) offer
-// alike: the block object, the alarm summary record, the batch record and the four limit alarm
-// records, the collections of the alarm summary and of the alarm records by short name, and the
-// texts of the limits and the channel. One body or table each; every instance's member calls it.
+// What the function blocks (the two analog inputs and the three totalizers) have alike: the block
+// object, the alarm summary, batch and limit alarm records, the collections of the alarm summary
+// and of the alarm records by short name, the texts of the limits and the channel, the parameter
+// command and the menu of plain entries, and the lists of the members every block defines alike.
+// One body or table each; every instance's member calls it.
 #pragma once
 
 #include "BlockStandardParameters.h"

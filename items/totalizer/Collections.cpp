@@ -5,29 +5,30 @@
 #include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
+using function_block::alarmSummaryCollection;
+using function_block::shortNameCollection;
 using totalizer::TotalizerInstance;
 
 namespace {
 
 CDDObject* collection(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    CollectionSteps c(calc, context, obj);
-    c.emptyLabel();
-    c.members();
-    c.member("actual_mode", tot.of(item::func2_TOT_actual_mode), tot.title);
-    c.member("out", tot.of(item::func2_TOT_total_value), tot.title);
-    return c.done();
+    const CollectionMember members[] = {
+        {"actual_mode", tot.of(item::func2_TOT_actual_mode), tot.title},
+        {"out", tot.of(item::func2_TOT_total_value), tot.title},
+    };
+    return CollectionSteps(calc, context, obj).collection(members);
 }
 
 CDDObject* shortCollection(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return function_block::alarmSummaryCollection(calc, context, obj, tot.of(item::func2_TOT_current_state_alarm_sum));
+    return alarmSummaryCollection(calc, context, obj, tot.of(item::func2_TOT_current_state_alarm_sum));
 }
 
 // A totalizer has no simulation switch.
 CDDObject* blankCollection(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return function_block::shortNameCollection(calc, context, obj,
+    return shortNameCollection(calc, context, obj,
                                {tot.of(item::func2_TOT_actual_mode), 0, tot.of(item::func2_TOT_total_value),
                                 tot.of(item::func2_TOT_lo_lo_alm_state), tot.of(item::func2_TOT_lo_alm_state),
                                 tot.of(item::func2_TOT_hi_alm_state), tot.of(item::func2_TOT_hi_hi_alm_state),
