@@ -83,18 +83,8 @@ CDDObject* pageAlarmSum(CAttributeCalculation& calc, Context context, CDDObject*
 
 CDDObject* pageReset(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.label(tot.title);
-    m.items();
-    m.entry(tot.of(item::func2_TOT_total_value), Qualified1);
-    m.entry(tot.of(item::func2_TOT_preset_tot));
-    m.entry(tot.of(item::func2_TOT_total_status_quality), Qualified1);
-    m.entry(tot.of(item::func2_TOT_total_status_limit), Qualified1);
-    m.entry(tot.of(item::func2_TOT_mode_tot), Qualified1);
-    m.entry(tot.late(item::func2_TOT_channel), Qualified1);
-    m.entry(tot.resetMethod);
-    m.entry(tot.presetMethod);
-    m.access(ACCESS_ONLINE);
+    MenuSteps m(calc, context, obj, kOnlineLast);
+    totalizer::resetPage(m, tot);
     return m.done();
 }
 
@@ -208,6 +198,19 @@ CDDObject* tabLimits(CAttributeCalculation& calc, Context context, CDDObject* ob
 }
 
 } // namespace
+
+void totalizer::resetPage(MenuSteps& m, const TotalizerInstance& tot)
+{
+    m.label(tot.title);
+    m.items();
+    m.entry(tot.of(item::func2_TOT_total_value), Qualified1);
+    m.entry(tot.of(item::func2_TOT_preset_tot));
+    m.entry(tot.of(item::func2_TOT_total_status_quality), Qualified1);
+    m.entry(tot.of(item::func2_TOT_total_status_limit), Qualified1);
+    m.entry(tot.of(item::func2_TOT_mode_tot), Qualified1);
+    m.entry(tot.late(item::func2_TOT_channel), Qualified1);
+    m.entries({tot.resetMethod, tot.presetMethod});
+}
 
 TOTALIZER_CALLBACKS(OnlineDialog_simulation_, _TOT, onlineDialogSimulationTot)
 TOTALIZER_CALLBACKS(Page_simulation_output_, _TOT, pageSimulationOutputTot)

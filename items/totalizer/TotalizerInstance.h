@@ -123,6 +123,10 @@ inline constexpr TotalizerInstance kFunc4{
 
 #undef TOTALIZER_TAGGED_ITEMS
 
+// The reset page's label and entries (its access is the caller's): the output with the preset,
+// status, mode and channel, then the reset and preset methods.
+void resetPage(MenuSteps& m, const TotalizerInstance& tot);
+
 } // namespace totalizer
 
 // Defines the callbacks of one member in the three instances, each passing its record and any
