@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DDBase.h"
+#include "FunctionBlockParameters.h"
 #include "ItemIds.h"
 
 #include <cstdint>
@@ -160,12 +161,6 @@ inline constexpr AnalogInputInstance kFunc5{
 
 // Defines the callbacks of one tagged member in both blocks: each calls `body` with the calculation
 // object, the call's context and object, its block's instance record and any further arguments.
-#define ANALOG_INPUT_CALLBACKS(before, after, body, ...)                                          \
-    CDDObject* CAttributeCalculation::calc_##before##func1##after(Context context, CDDObject* obj) \
-    {                                                                                              \
-        return body(*this, context, obj, analog_input::kFunc1 __VA_OPT__(, ) __VA_ARGS__);         \
-    }                                                                                              \
-    CDDObject* CAttributeCalculation::calc_##before##func5##after(Context context, CDDObject* obj) \
-    {                                                                                              \
-        return body(*this, context, obj, analog_input::kFunc5 __VA_OPT__(, ) __VA_ARGS__);         \
-    }
+#define ANALOG_INPUT_CALLBACKS(before, after, body, ...)                                                   \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(before##func1##after, analog_input::kFunc1, body __VA_OPT__(, ) __VA_ARGS__) \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(before##func5##after, analog_input::kFunc5, body __VA_OPT__(, ) __VA_ARGS__)

@@ -5,6 +5,7 @@
 #include "Steps.h"
 
 #include "AnalogInputInstance.h"
+#include "FunctionBlockParameters.h"
 
 #include <span>
 #include <vector>
@@ -29,14 +30,7 @@ CDDObject* command(CAttributeCalculation& calc, Context context, CDDObject* obj,
     std::vector<DataItem> items;
     for (const Field& f : fields)
         items.emplace_back(ai.*f.variable, f.mask);
-    CommandSteps c(calc, context, obj);
-    c.block(ai.function_block);
-    c.index(index);
-    if (operation == OPERATION_READ)
-        c.read(items);
-    else
-        c.write(items);
-    return c.done();
+    return function_block::parameterCommand(calc, context, obj, ai.function_block, index, operation, items);
 }
 
 // The block header record (index 0), in the order of its elements

@@ -3,6 +3,7 @@
 #include "Steps.h"
 
 #include "AnalogInputInstance.h"
+#include "FunctionBlockParameters.h"
 
 namespace {
 
@@ -29,12 +30,8 @@ CDDObject* filterTime(CAttributeCalculation& calc, Context context, CDDObject* o
 CDDObject* channel(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
     VariableSteps v(calc, context, obj);
-    v.label("Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal");
-    v.help("The number of the channel that is connected to this function   block. It defines the associated transducer block.  "
-           "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen Transducer Block.  "
-           "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur correspondant.  "
-           "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il blocco trasduttore.  "
-           "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque transductor correspondiente. ");
+    v.label(function_block::kChannel.label);
+    v.help(function_block::kChannel.help);
     v.classes({14});
     v.enumeratedType(2, ai.channelMaxEnumIndex);
     if (ai.channelDefault)

@@ -3,27 +3,11 @@
 #include "Steps.h"
 
 #include "AnalogInputInstance.h"
-#include "BlockStandardParameters.h"
+#include "FunctionBlockParameters.h"
 
 namespace {
 
 using analog_input::AnalogInputInstance;
-
-// The standard parameters every block offers alike take no instance.
-template <CDDObject* (*body)(CAttributeCalculation&, Context, CDDObject*)>
-CDDObject* standard(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&)
-{
-    return body(calc, context, obj);
-}
-
-CDDObject* blockObject(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&)
-{
-    return blockObjectVariable(calc, context, obj, 2, "Function Block  "
-                                                      "|de|Function Block  "
-                                                      "|fr|Bloc fonctionnel  "
-                                                      "|it|Blocco funzionale  "
-                                                      "|es|Bloque de función");
-}
 
 CDDObject* parentClass(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&)
 {
@@ -40,22 +24,8 @@ CDDObject* blockClass(CAttributeCalculation& calc, Context context, CDDObject* o
 
 } // namespace
 
-// The block header record (relative index 0), in the order of its fields
-ANALOG_INPUT_CALLBACKS(, _AI_blk_reserve, standard<blockReserveVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_object, blockObject)
+// The block header record (relative index 0) and the identification: static revision, tag,
+// strategy, alert key
+FUNCTION_BLOCK_HEADER_CALLBACKS(ANALOG_INPUT_CALLBACKS, _AI)
 ANALOG_INPUT_CALLBACKS(, _AI_blk_parent_class, parentClass)
 ANALOG_INPUT_CALLBACKS(, _AI_blk_class, blockClass)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_dd_reference, standard<blockDdReferenceVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_dd_rev, standard<blockDdRevisionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_profile, standard<blockProfileVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_profile_rev, standard<blockProfileRevisionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_execution_time, standard<blockExecutionTimeVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_num_parameters, standard<blockNumParametersVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_index_view_1, standard<blockIndexView1Variable>)
-ANALOG_INPUT_CALLBACKS(, _AI_blk_num_view_lists, standard<blockNumViewListsVariable>)
-
-// Identification: static revision, tag, strategy, alert key
-ANALOG_INPUT_CALLBACKS(, _AI_st_rev, standard<staticRevisionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_tag_desc, standard<tagDescriptionVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_strategy, standard<strategyVariable>)
-ANALOG_INPUT_CALLBACKS(, _AI_alert_key, standard<alertKeyVariable>)

@@ -2,11 +2,13 @@
 // output unit over the unit code table, the tab among the output tabs, and the second block's
 // diagnosis page.
 #include "AnalogInputShared.h"
+#include "FunctionBlockParameters.h"
 #include "Steps.h"
 #include "UnitCodeTable.h"
 
 namespace {
 
+using function_block::entryMenu;
 using analog_input::AnalogInputInstance;
 
 const char* const kLowerValue = "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  |es|Valor inicial";
@@ -75,22 +77,10 @@ CDDObject* outputUnit(CAttributeCalculation& calc, Context context, CDDObject* o
 
 CDDObject* outputTab(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(ai.tabLabel);
-    m.items();
-    m.entries({ai.funcN_AI_st_rev,
-               ai.funcN_AI_channel,
-               ai.funcN_AI_out_unit,
-               ai.funcN_AI_out_unit_text,
-               ai.funcN_AI_pv_ftime,
-               ai.Tab_s_funcN_batch,
-               ai.Tab_s_funcN_pv_range,
-               ai.Tab_s_funcN_outscale,
-               ai.Tab_s_funcN_limits,
-               ai.Tab_s_funcN_FSafe,
-               ai.Tab_s_funcN_interface});
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst, ai.tabLabel,
+                     {ai.funcN_AI_st_rev, ai.funcN_AI_channel, ai.funcN_AI_out_unit, ai.funcN_AI_out_unit_text,
+                      ai.funcN_AI_pv_ftime, ai.Tab_s_funcN_batch, ai.Tab_s_funcN_pv_range, ai.Tab_s_funcN_outscale,
+                      ai.Tab_s_funcN_limits, ai.Tab_s_funcN_FSafe, ai.Tab_s_funcN_interface});
 }
 
 CDDObject* lowerRange(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&,

@@ -11,10 +11,7 @@ namespace {
 using analog_input::AnalogInputInstance;
 using analog_input::kSetStatusLimitMethod;
 
-const char* const kQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
-const char* const kLimitLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
-// The two helps differ in the Spanish verb only.
-const char* const kOutHelp = "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  |fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  |es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
+// The help differs from the output status's in the Spanish verb only.
 const char* const kSimulateHelp = "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  |fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  |es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
 
 ModeDependentStatus outputStatus(const AnalogInputInstance& ai)
@@ -24,33 +21,19 @@ ModeDependentStatus outputStatus(const AnalogInputInstance& ai)
 
 CDDObject* outQuality(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    VariableSteps v(calc, context, obj);
-    v.label(kQualityLabel);
-    v.help(kOutHelp);
-    v.classes({9, 15});
-    v.enumeratedType(1, 0);
-    v.defaultValue(0);
-    modeDependentQualities(v, outputStatus(ai));
-    modeDependentEditing(v, outputStatus(ai));
-    return v.done();
+    return outputStatusQualityVariable(calc, context, obj, outputStatus(ai), 0);
 }
 
 CDDObject* outLimit(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
-    VariableSteps v(calc, context, obj);
-    v.label(kLimitLabel);
-    v.help(kOutHelp);
-    v.classes({9, 15});
-    v.enumeratedType(1, 3);
-    statusLimits(v, ai.funcN_AI_out_status_quality);
-    modeDependentEditing(v, outputStatus(ai));
-    return v.done();
+    return outputStatusLimitVariable(calc, context, obj, outputStatus(ai), ai.funcN_AI_out_status_quality, 3,
+                                     std::nullopt);
 }
 
 CDDObject* simulateQuality(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance&)
 {
     VariableSteps v(calc, context, obj);
-    v.label(kQualityLabel);
+    v.label(kStatusQualityLabel);
     v.help(kSimulateHelp);
     v.classes({11, 14});
     v.enumeratedType(1, 0);
@@ -64,7 +47,7 @@ CDDObject* simulateQuality(CAttributeCalculation& calc, Context context, CDDObje
 CDDObject* simulateLimit(CAttributeCalculation& calc, Context context, CDDObject* obj, const AnalogInputInstance& ai)
 {
     VariableSteps v(calc, context, obj);
-    v.label(kLimitLabel);
+    v.label(kStatusLimitLabel);
     v.help(kSimulateHelp);
     v.classes({11, 14});
     v.enumeratedType(1, 3);

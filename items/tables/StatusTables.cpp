@@ -37,10 +37,20 @@ constexpr EnumeratorEntry kLimit[] = {
     {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante", ""},
 };
 
+const char* const kOutputStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
+
 }  // namespace
 
 constinit const EnumeratorTable kStatusQualityEntries{kQuality};
 constinit const EnumeratorTable kStatusLimitEntries{kLimit};
+
+const char* const kStatusQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
+const char* const kStatusLimitLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
 
 void statusQualities(VariableSteps& v, bool manual)
 {
@@ -70,4 +80,34 @@ void modeDependentEditing(VariableSteps& v, const ModeDependentStatus& form)
     actions.addIf(v.value(form.targetMode) == kManualMode, form.postEditMethod);
     v.postEditActions(actions);
     v.handlingIf([&] { return v.value(form.targetMode) == kManualMode; });
+}
+
+CDDObject* outputStatusQualityVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                       const ModeDependentStatus& form, int defaultValue)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(kStatusQualityLabel);
+    v.help(kOutputStatusHelp);
+    v.classes({9, 15});
+    v.enumeratedType(1, 0);
+    v.defaultValue(defaultValue);
+    modeDependentQualities(v, form);
+    modeDependentEditing(v, form);
+    return v.done();
+}
+
+CDDObject* outputStatusLimitVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                     const ModeDependentStatus& form, std::int32_t quality,
+                                     std::int32_t maxEnumIndex, std::optional<int> defaultValue)
+{
+    VariableSteps v(calc, context, obj);
+    v.label(kStatusLimitLabel);
+    v.help(kOutputStatusHelp);
+    v.classes({9, 15});
+    v.enumeratedType(1, maxEnumIndex);
+    if (defaultValue)
+        v.defaultValue(*defaultValue);
+    statusLimits(v, quality);
+    modeDependentEditing(v, form);
+    return v.done();
 }

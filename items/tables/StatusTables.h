@@ -5,10 +5,16 @@
 
 #include "Steps.h"
 
+#include <optional>
+
 // 25 entries: good, then uncertain, then bad (not sorted by value).
 extern const EnumeratorTable kStatusQualityEntries;
 // 4 entries: 0 to 3.
 extern const EnumeratorTable kStatusLimitEntries;
+
+// The labels of a status pair's quality and limit.
+extern const char* const kStatusQualityLabel;
+extern const char* const kStatusLimitLabel;
 
 // The attributes that every status quality and status limit variable takes (label, help, classes,
 // type, list, read handling): one body for all pairs.
@@ -33,3 +39,12 @@ void modeDependentQualities(VariableSteps& v, const ModeDependentStatus& form);
 void statusLimits(VariableSteps& v, std::int32_t quality);
 // The post-edit action list, handed over also when empty, then the handling: both by the target mode.
 void modeDependentEditing(VariableSteps& v, const ModeDependentStatus& form);
+
+// The status pair of a block's output (the analog inputs' output, the totalizers' total): the
+// mode-dependent form, labelled and explained alike. The quality has the block's own default; the
+// limit follows the current `quality`, with the largest index and default its block gives it.
+CDDObject* outputStatusQualityVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                       const ModeDependentStatus& form, int defaultValue);
+CDDObject* outputStatusLimitVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
+                                     const ModeDependentStatus& form, std::int32_t quality,
+                                     std::int32_t maxEnumIndex, std::optional<int> defaultValue);

@@ -1,7 +1,10 @@
 // The totalizers' channel: the channel variable the block's pages show, the new-channel variable
-// the unit list follows and the upload and download carry, and the diagnosis twin, with the
-// commands of the latter two. Mass flow is offered except on instrument 1; the twin offers it always.
+// the unit list follows and the upload and download carry, and the diagnosis twin (their commands
+// stand with the block's commands). Mass flow is offered except on instrument 1; the twin offers
+// it always.
 #include "Steps.h"
+
+#include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
 namespace {
@@ -14,14 +17,8 @@ CDDObject* channel(CAttributeCalculation& calc, Context context, CDDObject* obj,
                    ChannelKind kind)
 {
     VariableSteps v(calc, context, obj);
-    v.label("Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal");
-    v.help("The number of the channel that is connected to this function   block. It defines the associated "
-           "transducer block.  |de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie "
-           "bestimmt den zugehörigen Transducer Block.  |fr|Numéro de la voie du matériel associé à ce bloc "
-           "fonctionnel. Il détermine   le bloc transmetteur correspondant.  |it|Il numero del canale collegato "
-           "a questo blocco funzionale.   Il numero del canale determina il blocco trasduttore.  |es|El número "
-           "del canal que esta conectado con este bloque   de funciones. Define el bloque transductor "
-           "correspondiente. ");
+    v.label(function_block::kChannel.label);
+    v.help(function_block::kChannel.help);
     v.classes({14});
     v.enumeratedType(2, 0);
     v.defaultValue(273);
@@ -50,40 +47,8 @@ CDDObject* diagnosticChannel(CAttributeCalculation& calc, Context context, CDDOb
     return channel(calc, context, obj, t, ChannelKind::Diagnostic);
 }
 
-// The channel parameter sits at index 12 of the block.
-CDDObject* readNewChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
-{
-    CommandSteps c(calc, context, obj);
-    c.block(t.block);
-    c.index(12);
-    c.read({t.channelNew});
-    return c.done();
-}
-
-CDDObject* writeNewChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
-{
-    CommandSteps c(calc, context, obj);
-    c.block(t.block);
-    c.index(12);
-    c.write({t.channelNew});
-    return c.done();
-}
-
-CDDObject* readDiagnosticChannel(CAttributeCalculation& calc, Context context, CDDObject* obj,
-                                 const TotalizerInstance& t)
-{
-    CommandSteps c(calc, context, obj);
-    c.block(t.block);
-    c.index(12);
-    c.read({t.channelNewDiagnostic()});
-    return c.done();
-}
-
 } // namespace
 
 TOTALIZER_CALLBACKS(, _TOT_channel, channelVariable)
 TOTALIZER_CALLBACKS(, _TOT_channel_new, newChannel)
 TOTALIZER_CALLBACKS(, _TOT_channel_new_DIAGNOSTIC, diagnosticChannel)
-TOTALIZER_CALLBACKS(read_, _TOT_channel_new, readNewChannel)
-TOTALIZER_CALLBACKS(write_, _TOT_channel_new, writeNewChannel)
-TOTALIZER_CALLBACKS(read_, _TOT_channel_new_DIAGNOSTIC, readDiagnosticChannel)

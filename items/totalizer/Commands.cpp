@@ -3,31 +3,25 @@
 // items. Relative index 9 is addressed by no command.
 #include "Steps.h"
 
+#include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
 #include <initializer_list>
+#include <span>
 
 using totalizer::TotalizerInstance;
 
 namespace {
 
-enum class Op { Read, Write };
-
 CDDObject* parameter(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot,
-                     Op op, int relativeIndex, std::initializer_list<DataItem> items)
+                     enumDDCommandOperationType op, int relativeIndex, std::initializer_list<DataItem> items)
 {
-    CommandSteps c(calc, context, obj);
-    c.block(tot.block);
-    c.index(relativeIndex);
-    if (op == Op::Read)
-        c.read(items);
-    else
-        c.write(items);
-    return c.done();
+    return function_block::parameterCommand(calc, context, obj, tot.block, relativeIndex, op,
+                                            std::span(items.begin(), items.size()));
 }
 
 // A parameter held by one variable of the template (`late` false) or by one late item.
-template <Op op, int relativeIndex, std::int32_t tot1Variable, bool late = false>
+template <enumDDCommandOperationType op, int relativeIndex, std::int32_t tot1Variable, bool late = false>
 CDDObject* single(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
     return parameter(calc, context, obj, tot, op, relativeIndex, {late ? tot.late(tot1Variable) : tot.of(tot1Variable)});
@@ -35,7 +29,7 @@ CDDObject* single(CAttributeCalculation& calc, Context context, CDDObject* obj, 
 
 CDDObject* blk(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return parameter(calc, context, obj, tot, Op::Read, 0,
+    return parameter(calc, context, obj, tot, OPERATION_READ, 0,
                      {tot.of(item::func2_TOT_blk_reserve), tot.of(item::func2_TOT_blk_object),
                       tot.of(item::func2_TOT_blk_parent_class), tot.of(item::func2_TOT_blk_class),
                       tot.of(item::func2_TOT_blk_dd_reference), tot.of(item::func2_TOT_blk_dd_rev),
@@ -46,21 +40,21 @@ CDDObject* blk(CAttributeCalculation& calc, Context context, CDDObject* obj, con
 
 CDDObject* mode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return parameter(calc, context, obj, tot, Op::Read, 6,
+    return parameter(calc, context, obj, tot, OPERATION_READ, 6,
                      {tot.of(item::func2_TOT_actual_mode), tot.of(item::func2_TOT_permitted_mode),
                       tot.of(item::func2_TOT_normal_mode)});
 }
 
 CDDObject* alarm(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return parameter(calc, context, obj, tot, Op::Read, 7,
+    return parameter(calc, context, obj, tot, OPERATION_READ, 7,
                      {tot.of(item::func2_TOT_current_state_alarm_sum),
                       tot.of(item::func2_TOT_unacknowledged_state_alarm_sum),
                       tot.of(item::func2_TOT_unreported_state_alarm_sum),
                       tot.of(item::func2_TOT_disabled_state_alarm_sum)});
 }
 
-template <Op op>
+template <enumDDCommandOperationType op>
 CDDObject* batchInformation(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
     return parameter(calc, context, obj, tot, op, 8,
@@ -69,7 +63,7 @@ CDDObject* batchInformation(CAttributeCalculation& calc, Context context, CDDObj
 }
 
 // The total with its status byte, split between quality (upper six bits) and limit (lower two).
-template <Op op>
+template <enumDDCommandOperationType op>
 CDDObject* total(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
     return parameter(calc, context, obj, tot, op, 10,
@@ -81,19 +75,27 @@ CDDObject* total(CAttributeCalculation& calc, Context context, CDDObject* obj, c
 template <int relativeIndex, std::int32_t tot1First>
 CDDObject* alarmRecord(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return parameter(calc, context, obj, tot, Op::Read, relativeIndex,
+    return parameter(calc, context, obj, tot, OPERATION_READ, relativeIndex,
                      {tot.of(tot1First), tot.of(tot1First + 1), tot.of(tot1First + 2), tot.of(tot1First + 3),
                       tot.of(tot1First + 4)});
+}
+
+// The new-channel variable, which upload and download carry, and its diagnosis twin: at the
+// channel's relative index.
+template <enumDDCommandOperationType op, bool diagnostic>
+CDDObject* newChannel(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
+{
+    return parameter(calc, context, obj, tot, op, 12, {diagnostic ? tot.channelNewDiagnostic() : tot.channelNew});
 }
 
 } // namespace
 
 // The read command and, for a writable parameter, the write command of one template variable.
 #define TOTALIZER_READ(name, relativeIndex, variable) \
-    TOTALIZER_CALLBACKS(read_, _TOT_##name, (single<Op::Read, relativeIndex, item::func2_TOT_##variable>))
+    TOTALIZER_CALLBACKS(read_, _TOT_##name, (single<OPERATION_READ, relativeIndex, item::func2_TOT_##variable>))
 #define TOTALIZER_READ_WRITE(name, relativeIndex, variable, late)                                              \
-    TOTALIZER_CALLBACKS(read_, _TOT_##name, (single<Op::Read, relativeIndex, item::func2_TOT_##variable, late>)) \
-    TOTALIZER_CALLBACKS(write_, _TOT_##name, (single<Op::Write, relativeIndex, item::func2_TOT_##variable, late>))
+    TOTALIZER_CALLBACKS(read_, _TOT_##name, (single<OPERATION_READ, relativeIndex, item::func2_TOT_##variable, late>)) \
+    TOTALIZER_CALLBACKS(write_, _TOT_##name, (single<OPERATION_WRITE, relativeIndex, item::func2_TOT_##variable, late>))
 
 TOTALIZER_CALLBACKS(read_, _TOT_blk, blk)
 TOTALIZER_READ(st_rev, 1, st_rev)
@@ -103,10 +105,10 @@ TOTALIZER_READ_WRITE(alert_key, 4, alert_key, false)
 TOTALIZER_READ_WRITE(target_mode, 5, target_mode, false)
 TOTALIZER_CALLBACKS(read_, _TOT_mode, mode)
 TOTALIZER_CALLBACKS(read_, _TOT_alarm, alarm)
-TOTALIZER_CALLBACKS(read_, _TOT_batch_information, batchInformation<Op::Read>)
-TOTALIZER_CALLBACKS(write_, _TOT_batch_information, batchInformation<Op::Write>)
-TOTALIZER_CALLBACKS(read_, _TOT_total, total<Op::Read>)
-TOTALIZER_CALLBACKS(write_, _TOT_total, total<Op::Write>)
+TOTALIZER_CALLBACKS(read_, _TOT_batch_information, batchInformation<OPERATION_READ>)
+TOTALIZER_CALLBACKS(write_, _TOT_batch_information, batchInformation<OPERATION_WRITE>)
+TOTALIZER_CALLBACKS(read_, _TOT_total, total<OPERATION_READ>)
+TOTALIZER_CALLBACKS(write_, _TOT_total, total<OPERATION_WRITE>)
 TOTALIZER_READ_WRITE(unit_tot, 11, unit_tot, false)
 TOTALIZER_READ_WRITE(channel, 12, channel, true)
 TOTALIZER_READ_WRITE(set_tot, 13, set_tot, false)
@@ -122,3 +124,6 @@ TOTALIZER_CALLBACKS(read_, _TOT_hi_hi_alm, (alarmRecord<22, item::func2_TOT_hi_h
 TOTALIZER_CALLBACKS(read_, _TOT_hi_alm, (alarmRecord<23, item::func2_TOT_hi_alm_unacknowledged>))
 TOTALIZER_CALLBACKS(read_, _TOT_lo_alm, (alarmRecord<24, item::func2_TOT_lo_alm_unacknowledged>))
 TOTALIZER_CALLBACKS(read_, _TOT_lo_lo_alm, (alarmRecord<25, item::func2_TOT_lo_lo_alm_unacknowledged>))
+TOTALIZER_CALLBACKS(read_, _TOT_channel_new, (newChannel<OPERATION_READ, false>))
+TOTALIZER_CALLBACKS(write_, _TOT_channel_new, (newChannel<OPERATION_WRITE, false>))
+TOTALIZER_CALLBACKS(read_, _TOT_channel_new_DIAGNOSTIC, (newChannel<OPERATION_READ, true>))

@@ -3,36 +3,12 @@
 // mode, fail-safe behaviour, preset). They read nothing and are alike in the three blocks.
 #include "Steps.h"
 
-#include "BlockStandardParameters.h"
-#include "ModeAndAlarmTables.h"
+#include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
 using totalizer::TotalizerInstance;
 
 namespace {
-
-// ---- the block header record ----
-
-CDDObject* blkReserve(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockReserveVariable(calc, context, obj);
-}
-
-CDDObject* blkObject(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    VariableSteps v(calc, context, obj);
-    v.label("Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque");
-    v.help("Type of related block.  "
-           "|de|Typ des entsprechenden Blocks.  "
-           "|fr|Type du bloc correspondant.  "
-           "|it|Tipo del relativo blocco.  "
-           "|es|Tipo del respectivo bloque");
-    v.classes({14});
-    v.enumeratedType(1, 2);
-    v.enumerator(2, "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  |es|Bloque de función");
-    v.handling(Read);
-    return v.done();
-}
 
 CDDObject* blkParentClass(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
@@ -44,89 +20,6 @@ CDDObject* blkClass(CAttributeCalculation& calc, Context context, CDDObject* obj
 {
     return functionBlockClassVariable(calc, context, obj, 8,
                                       "Totalizer  |de|Zählwerk  |fr|Compteur  |it|Contatore  |es|Totalizador");
-}
-
-CDDObject* blkDdReference(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockDdReferenceVariable(calc, context, obj);
-}
-
-CDDObject* blkDdRev(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockDdRevisionVariable(calc, context, obj);
-}
-
-CDDObject* blkProfile(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockProfileVariable(calc, context, obj);
-}
-
-CDDObject* blkProfileRev(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockProfileRevisionVariable(calc, context, obj);
-}
-
-CDDObject* blkExecutionTime(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockExecutionTimeVariable(calc, context, obj);
-}
-
-CDDObject* blkNumParameters(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockNumParametersVariable(calc, context, obj);
-}
-
-CDDObject* blkIndexView1(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockIndexView1Variable(calc, context, obj);
-}
-
-CDDObject* blkNumViewLists(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return blockNumViewListsVariable(calc, context, obj);
-}
-
-// ---- static revision, tag, strategy, alert key and modes ----
-
-CDDObject* stRev(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return staticRevisionVariable(calc, context, obj);
-}
-
-CDDObject* tagDesc(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return tagDescriptionVariable(calc, context, obj);
-}
-
-CDDObject* strategy(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return strategyVariable(calc, context, obj);
-}
-
-CDDObject* alertKey(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return alertKeyVariable(calc, context, obj);
-}
-
-// A totalizer block knows the modes AUTO, MAN and Out of Service.
-CDDObject* targetMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return targetModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
-}
-
-CDDObject* actualMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return actualModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
-}
-
-CDDObject* permittedMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return permittedModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
-}
-
-CDDObject* normalMode(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
-{
-    return normalModeVariable(calc, context, obj, kAutoManOutOfServiceEntries);
 }
 
 // ---- the totalizer's controls ----
@@ -205,26 +98,10 @@ CDDObject* presetTot(CAttributeCalculation& calc, Context context, CDDObject* ob
 
 } // namespace
 
-TOTALIZER_CALLBACKS(, _TOT_blk_reserve, blkReserve)
-TOTALIZER_CALLBACKS(, _TOT_blk_object, blkObject)
+FUNCTION_BLOCK_HEADER_CALLBACKS(TOTALIZER_CALLBACKS, _TOT)
 TOTALIZER_CALLBACKS(, _TOT_blk_parent_class, blkParentClass)
 TOTALIZER_CALLBACKS(, _TOT_blk_class, blkClass)
-TOTALIZER_CALLBACKS(, _TOT_blk_dd_reference, blkDdReference)
-TOTALIZER_CALLBACKS(, _TOT_blk_dd_rev, blkDdRev)
-TOTALIZER_CALLBACKS(, _TOT_blk_profile, blkProfile)
-TOTALIZER_CALLBACKS(, _TOT_blk_profile_rev, blkProfileRev)
-TOTALIZER_CALLBACKS(, _TOT_blk_execution_time, blkExecutionTime)
-TOTALIZER_CALLBACKS(, _TOT_blk_num_parameters, blkNumParameters)
-TOTALIZER_CALLBACKS(, _TOT_blk_index_view_1, blkIndexView1)
-TOTALIZER_CALLBACKS(, _TOT_blk_num_view_lists, blkNumViewLists)
-TOTALIZER_CALLBACKS(, _TOT_st_rev, stRev)
-TOTALIZER_CALLBACKS(, _TOT_tag_desc, tagDesc)
-TOTALIZER_CALLBACKS(, _TOT_strategy, strategy)
-TOTALIZER_CALLBACKS(, _TOT_alert_key, alertKey)
-TOTALIZER_CALLBACKS(, _TOT_target_mode, targetMode)
-TOTALIZER_CALLBACKS(, _TOT_actual_mode, actualMode)
-TOTALIZER_CALLBACKS(, _TOT_permitted_mode, permittedMode)
-TOTALIZER_CALLBACKS(, _TOT_normal_mode, normalMode)
+FUNCTION_BLOCK_MODE_CALLBACKS(TOTALIZER_CALLBACKS, _TOT)
 TOTALIZER_CALLBACKS(, _TOT_set_tot, setTot)
 TOTALIZER_CALLBACKS(, _TOT_mode_tot, modeTot)
 TOTALIZER_CALLBACKS(, _TOT_fail_tot, failTot)

@@ -1,114 +1,68 @@
-// The totalizers' tabs, reset and simulation dialogs, diagnosis pages and alarm windows that stand
-// late in the item list. The simulation dialogs, diagnosis pages and alarm windows here are those
-// of totalizers 2 and 3.
+// The totalizers' tabs and reset dialogs that stand late in the item list, and the simulation
+// dialogs, diagnosis pages and alarm windows of the three blocks: each lists the same entries in
+// every block, with its access set where the instance record says.
 #include "Steps.h"
+
+#include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
 namespace {
 
+using function_block::entryMenu;
 using totalizer::TotalizerInstance;
 
 CDDObject* tab(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(t.title);
-    m.items();
-    m.entries({t.of(item::func2_TOT_st_rev),
-               t.late(item::func2_TOT_channel),
-               t.of(item::func2_TOT_unit_tot),
-               t.of(item::func2_TOT_mode_tot),
-               t.of(item::func2_TOT_preset_tot),
-               t.of(item::func2_TOT_fail_tot),
-               t.tabBatchInfo,
-               t.tabLimits});
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst, t.title,
+                     {t.of(item::func2_TOT_st_rev), t.late(item::func2_TOT_channel), t.of(item::func2_TOT_unit_tot),
+                      t.of(item::func2_TOT_mode_tot), t.of(item::func2_TOT_preset_tot), t.of(item::func2_TOT_fail_tot),
+                      t.tabBatchInfo, t.tabLimits});
 }
 
 CDDObject* resetDialog(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_ONLINE);
-    m.label(t.title);
-    m.items();
-    m.entry(t.pageReset);
-    return m.done();
+    return entryMenu(calc, context, obj, kOnlineFirst, t.title, {t.pageReset});
 }
 
 CDDObject* simulationDialog(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_ONLINE);
-    m.label(t.title);
-    m.items();
-    m.entries({t.of(item::func2_TOT_target_mode),
-               t.of(item::func2_TOT_actual_mode),
-               t.of(item::func2_TOT_total_value),
-               t.of(item::func2_TOT_total_status_quality),
-               t.of(item::func2_TOT_total_status_limit)});
-    return m.done();
+    return entryMenu(calc, context, obj, t.pageForm, t.title,
+                     {t.of(item::func2_TOT_target_mode), t.of(item::func2_TOT_actual_mode),
+                      t.of(item::func2_TOT_total_value), t.of(item::func2_TOT_total_status_quality),
+                      t.of(item::func2_TOT_total_status_limit)});
 }
 
 CDDObject* diagnosisPage(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_ONLINE);
-    m.label(t.title);
-    m.items();
-    m.entries({t.of(item::func2_TOT_blk_object),
-               t.of(item::func2_TOT_blk_parent_class),
-               t.of(item::func2_TOT_blk_class),
-               t.of(item::func2_TOT_blk_dd_reference),
-               t.of(item::func2_TOT_blk_dd_rev),
-               t.of(item::func2_TOT_blk_profile),
-               t.of(item::func2_TOT_blk_profile_rev),
-               t.of(item::func2_TOT_st_rev),
-               t.of(item::func2_TOT_actual_mode)});
-    return m.done();
+    return entryMenu(calc, context, obj, t.pageForm, t.title,
+                     {t.of(item::func2_TOT_blk_object), t.of(item::func2_TOT_blk_parent_class),
+                      t.of(item::func2_TOT_blk_class), t.of(item::func2_TOT_blk_dd_reference),
+                      t.of(item::func2_TOT_blk_dd_rev), t.of(item::func2_TOT_blk_profile),
+                      t.of(item::func2_TOT_blk_profile_rev), t.of(item::func2_TOT_st_rev),
+                      t.of(item::func2_TOT_actual_mode)});
 }
 
-// The alarm-sum page comes second.
-CDDObject* alarmWindow(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+// The alarm-sum page comes second. The offline window of every block and the online window of
+// the later blocks set offline access first; the first block's online window is online.
+CDDObject* alarmWindow(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t,
+                       MenuForm form)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(t.title);
-    m.items();
-    m.entries({t.pageAlarmOverview, t.pageAlarmSum, t.pageAlarmHiHi, t.pageAlarmHi, t.pageAlarmLo, t.pageAlarmLoLo});
-    return m.done();
+    return entryMenu(calc, context, obj, form, t.title,
+                     {t.pageAlarmOverview, t.pageAlarmSum, t.pageAlarmHiHi, t.pageAlarmHi, t.pageAlarmLo,
+                      t.pageAlarmLoLo});
+}
+
+CDDObject* onlineAlarmWindow(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
+{
+    return alarmWindow(calc, context, obj, t, t.alarmWindowForm);
 }
 
 } // namespace
 
 TOTALIZER_CALLBACKS(Tab_s_, , tab)
 TOTALIZER_CALLBACKS(OnlineDialog_reset_, , resetDialog)
+TOTALIZER_CALLBACKS(OnlineWindow_M_alarm_, , alarmWindow, kOfflineFirst)
+TOTALIZER_CALLBACKS(OnlineWindow_S_alarm_, , onlineAlarmWindow)
+TOTALIZER_CALLBACKS(OnlineDialog_simulation_, , simulationDialog)
+TOTALIZER_CALLBACKS(Page_diagnosis_, , diagnosisPage)
 
-CDDObject* CAttributeCalculation::calc_OnlineDialog_simulation_func3(Context context, CDDObject* obj)
-{
-    return simulationDialog(*this, context, obj, totalizer::kFunc3);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineDialog_simulation_func4(Context context, CDDObject* obj)
-{
-    return simulationDialog(*this, context, obj, totalizer::kFunc4);
-}
-
-CDDObject* CAttributeCalculation::calc_Page_diagnosis_func3(Context context, CDDObject* obj)
-{
-    return diagnosisPage(*this, context, obj, totalizer::kFunc3);
-}
-
-CDDObject* CAttributeCalculation::calc_Page_diagnosis_func4(Context context, CDDObject* obj)
-{
-    return diagnosisPage(*this, context, obj, totalizer::kFunc4);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineWindow_S_alarm_func3(Context context, CDDObject* obj)
-{
-    return alarmWindow(*this, context, obj, totalizer::kFunc3);
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineWindow_S_alarm_func4(Context context, CDDObject* obj)
-{
-    return alarmWindow(*this, context, obj, totalizer::kFunc4);
-}

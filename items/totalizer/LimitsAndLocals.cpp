@@ -1,6 +1,8 @@
 // The totalizers' alarm and warning limits with their hysteresis, and the locals in which the
 // unit save and restore methods keep the channel and the units last used with each channel.
 #include "Steps.h"
+
+#include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
 namespace {
@@ -8,67 +10,8 @@ namespace {
 using totalizer::LowLimitDefault;
 using totalizer::TotalizerInstance;
 
-struct LimitTexts {
-    const char* label;
-    const char* help;
-};
-
-const LimitTexts kLoLoLim = {
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
-    "|es|Límite inferior de alarma",
-    "The setting for the lower alarm limit in engineering units  |de|Ausgangswert, ab dem ein unterer Alarm "
-    "erzeugt wird  |fr|Valeur de sortie à partir de laquelle une alarme inférieure est générée.  |it|Valore di "
-    "uscita a partire dal quale viene generato un allarme inferiore  |es|Valor de salida a partir del cual se "
-    "genera una alarma inferior"};
-
-const LimitTexts kLoLim = {
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  |it|Limite di avviso "
-    "inferiore  |es|Límite inferior de advertencia",
-    "The setting for the lower warning limit in engineering units  |de|Ausgangswert, ab dem eine untere Warnung "
-    "erzeugt wird  |fr|Valeur de sortie à partir de laquelle un avertissement inférieur   est généré.  "
-    "|it|Valore di uscita a partire dal quale viene generato un avviso inferiore  |es|Valor de salida a partir "
-    "del cual se genera una advertencia inferior"};
-
-const LimitTexts kHiLim = {
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  |it|Limite di avviso "
-    "superiore  |es|Límite superior de advertencia",
-    "The setting for the upper warning limit in engineering units  |de|Ausgangswert, ab dem eine obere Warnung "
-    "erzeugt wird  |fr|Valeur de sortie à partir de laquelle un avertissement supérieur   est généré.  "
-    "|it|Valore di uscita a partire dal quale viene generato un avviso superiore  |es|valor de salida a partir "
-    "del cual se genera una advertencia superior"};
-
-const LimitTexts kHiHiLim = {
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
-    "|es|Límite superior de alarma",
-    "The setting for the upper alarm limit in engineering units  |de|Ausgangswert, ab dem ein oberer Alarm "
-    "erzeugt wird  |fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  |it|Valore di "
-    "uscita a partire dal quale viene generato un allarme superiore  |es|Valor de salida a partir del cual se "
-    "genera una alarma superior"};
-
-const LimitTexts kAlarmHys = {
-    "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   |it|Isteresi valore limite  "
-    "|es|Valor límite de la histéresis",
-    "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs when a value "
-    "exceeds an upper limit. The alarm's   status remains true until the value drops below the limit minus the   "
-    "alarm hysteresis. The directions are reversed for low limit detection.   The hysteresis is also used for "
-    "the warnings.  |de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird "
-    "beim Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der "
-    "Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   unteren "
-    "Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  |fr|Hystérèse dans l'unité "
-    "physique de l'échelle des valeurs de sortie.   Une alarme est générée si la limite d'alarme supérieure est "
-    "dépassée.   L'alarme persiste jusqu'à ce que la valeur de sortie descende sous   la limite d'alarme "
-    "inférieure de lhystérèse. L'hystérèse est additionnée   à la valeur d'alarme inférieure. L'hystérèse est "
-    "également utilisée   pour les avertissements.  |it|Isteresi espressa nell'unità fisica della scala del "
-    "valore di uscita.   Al superamento del valore limite superiore scatta un allarme. L'allarme   permane sino "
-    "a che il valore di uscita non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene "
-    "sommata al valore limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di "
-    "allarme.  |es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma "
-    "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el valor "
-    "inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   se suma al valor "
-    "límite inferior de alarma y se utiliza también para   generar advertencias. "};
-
 // The default goes in as given: the doubles ±3.4e38 or the integer 0.
-CDDObject* limit(CAttributeCalculation& calc, Context context, CDDObject* obj, const LimitTexts& texts,
+CDDObject* limit(CAttributeCalculation& calc, Context context, CDDObject* obj, const function_block::FieldTexts& texts,
                  Number defaultValue)
 {
     VariableSteps v(calc, context, obj);
@@ -86,27 +29,27 @@ Number lowLimit(LowLimitDefault kind) { return kind == LowLimitDefault::IntegerZ
 
 CDDObject* loLoLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    return limit(calc, context, obj, kLoLoLim, lowLimit(t.loLoLimDefault));
+    return limit(calc, context, obj, function_block::kLoLoLimit, lowLimit(t.loLoLimDefault));
 }
 
 CDDObject* loLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    return limit(calc, context, obj, kLoLim, lowLimit(t.loLimDefault));
+    return limit(calc, context, obj, function_block::kLoLimit, lowLimit(t.loLimDefault));
 }
 
 CDDObject* hiLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    return limit(calc, context, obj, kHiLim, 3.4e38);
+    return limit(calc, context, obj, function_block::kHiLimit, 3.4e38);
 }
 
 CDDObject* hiHiLim(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    return limit(calc, context, obj, kHiHiLim, 3.4e38);
+    return limit(calc, context, obj, function_block::kHiHiLimit, 3.4e38);
 }
 
 CDDObject* alarmHys(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance&)
 {
-    return limit(calc, context, obj, kAlarmHys, 0);
+    return limit(calc, context, obj, function_block::kAlarmHysteresis, 0);
 }
 
 // A local of the unit bookkeeping: no text but an empty label, no handling step. Its size and

@@ -1,16 +1,16 @@
-// The menus of the totalizer blocks: alarm, diagnosis, reset, display, simulation and tab pages.
-// The pages every block has are written once over the instance record; the diagnosis page, the
-// second alarm window and the simulation dialog of the first block stand alone (the other blocks'
-// twins lie elsewhere in the model).
+// The menus of the totalizer blocks: alarm, reset, display, simulation and tab pages, written once
+// over the instance record. The menus that hold plain entries only are one menu of a label and
+// entries; the others list qualified entries or collection members.
 #include "Steps.h"
 
+#include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
 
+using function_block::entryMenu;
 using totalizer::TotalizerInstance;
 
 namespace {
 
-const char* const kOutputValue = "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
 const char* const kSimulationTotalizer =
     "Simulation (Totalizer)  |de|Simulation (Zählwerk)  |fr|Simulation (Compteur)  |it|Simulazione (contatore)  |es|Simulación (Totalizador)";
 
@@ -19,66 +19,23 @@ const char* const kSimulationTotalizer =
 CDDObject* onlineDialogSimulationTot(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                      const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kSimulationTotalizer);
-    m.items();
-    m.entry(tot.of(item::Page_simulation_output_func2_TOT));
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst, kSimulationTotalizer,
+                     {tot.of(item::Page_simulation_output_func2_TOT)});
 }
 
 CDDObject* pageSimulationOutputTot(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                    const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kSimulationTotalizer);
-    m.items();
-    m.entry(tot.of(item::func2_TOT_target_mode));
-    m.entry(tot.of(item::func2_TOT_actual_mode));
-    m.entry(tot.of(item::Group_simulate_output_func2_TOT));
-    return m.done();
-}
-
-// The output with its status, as the simulation groups show it.
-void outputWithStatus(MenuSteps& m, const TotalizerInstance& tot)
-{
-    m.entry(tot.of(item::func2_TOT_total_value));
-    m.entry(tot.of(item::func2_TOT_total_status_quality));
-    m.entry(tot.of(item::func2_TOT_total_status_limit));
+    return entryMenu(calc, context, obj, kOfflineFirst, kSimulationTotalizer,
+                     {tot.of(item::func2_TOT_target_mode), tot.of(item::func2_TOT_actual_mode),
+                      tot.of(item::Group_simulate_output_func2_TOT)});
 }
 
 // ---- alarm pages ----
 
 CDDObject* valOutDisplay(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(tot.title);
-    m.items();
-    m.entry(tot.of(item::func2_TOT_total_value));
-    return m.done();
-}
-
-// The six alarm pages, as both alarm windows list them.
-void alarmPages(MenuSteps& m, const TotalizerInstance& tot)
-{
-    m.entry(tot.pageAlarmOverview);
-    m.entry(tot.pageAlarmSum);
-    m.entry(tot.pageAlarmHiHi);
-    m.entry(tot.pageAlarmHi);
-    m.entry(tot.pageAlarmLo);
-    m.entry(tot.pageAlarmLoLo);
-}
-
-CDDObject* onlineWindowMAlarm(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(tot.title);
-    m.items();
-    alarmPages(m, tot);
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst, tot.title, {tot.of(item::func2_TOT_total_value)});
 }
 
 // From the upper alarm limit down; the states and values come through the block's collection.
@@ -98,7 +55,7 @@ CDDObject* pageAlarmOverview(CAttributeCalculation& calc, Context context, CDDOb
     return m.done();
 }
 
-// One limit's page: its record without the time stamp, and the limit itself.
+// One limit's page, labelled as the limit: its record without the time stamp, and the limit itself.
 CDDObject* pageAlarm(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot,
                      const char* label, std::int32_t firstField, std::int32_t limit)
 {
@@ -114,61 +71,20 @@ CDDObject* pageAlarm(CAttributeCalculation& calc, Context context, CDDObject* ob
     return m.done();
 }
 
-CDDObject* pageAlarmHiHi(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot,
-                     "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  |es|Límite superior de alarma",
-                     item::func2_TOT_hi_hi_alm_unacknowledged, item::func2_TOT_hi_hi_lim);
-}
-
-CDDObject* pageAlarmHi(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot,
-                     "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  |it|Limite di avviso superiore  |es|Límite superior de advertencia",
-                     item::func2_TOT_hi_alm_unacknowledged, item::func2_TOT_hi_lim);
-}
-
-CDDObject* pageAlarmLo(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot,
-                     "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  |it|Limite di avviso inferiore  |es|Límite inferior de advertencia",
-                     item::func2_TOT_lo_alm_unacknowledged, item::func2_TOT_lo_lim);
-}
-
-CDDObject* pageAlarmLoLo(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
-{
-    return pageAlarm(calc, context, obj, tot,
-                     "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  |es|Límite inferior de alarma",
-                     item::func2_TOT_lo_lo_alm_unacknowledged, item::func2_TOT_lo_lo_lim);
-}
-
 CDDObject* pageAlarmSum(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.label("Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada");
-    m.items();
-    m.entry(tot.of(item::func2_TOT_current_state_alarm_sum));
-    m.entry(tot.of(item::func2_TOT_unacknowledged_state_alarm_sum));
-    m.entry(tot.of(item::func2_TOT_unreported_state_alarm_sum));
-    m.entry(tot.of(item::func2_TOT_disabled_state_alarm_sum));
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return entryMenu(calc, context, obj, kOnlineLast,
+                     "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada",
+                     {tot.of(item::func2_TOT_current_state_alarm_sum),
+                      tot.of(item::func2_TOT_unacknowledged_state_alarm_sum),
+                      tot.of(item::func2_TOT_unreported_state_alarm_sum),
+                      tot.of(item::func2_TOT_disabled_state_alarm_sum)});
 }
 
 CDDObject* pageReset(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.label(tot.title);
-    m.items();
-    m.entry(tot.of(item::func2_TOT_total_value), Qualified1);
-    m.entry(tot.of(item::func2_TOT_preset_tot));
-    m.entry(tot.of(item::func2_TOT_total_status_quality), Qualified1);
-    m.entry(tot.of(item::func2_TOT_total_status_limit), Qualified1);
-    m.entry(tot.of(item::func2_TOT_mode_tot), Qualified1);
-    m.entry(tot.late(item::func2_TOT_channel), Qualified1);
-    m.entry(tot.resetMethod);
-    m.entry(tot.presetMethod);
-    m.access(ACCESS_ONLINE);
+    MenuSteps m(calc, context, obj, kOnlineLast);
+    totalizer::resetPage(m, tot);
     return m.done();
 }
 
@@ -176,14 +92,8 @@ CDDObject* pageReset(CAttributeCalculation& calc, Context context, CDDObject* ob
 
 CDDObject* pageDisplay(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(tot.title);
-    m.items();
-    m.entry(tot.valDisplay);
-    m.entry(tot.groupDisplayOut);
-    m.entry(tot.groupDisplayIn);
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst, tot.title,
+                     {tot.valDisplay, tot.groupDisplayOut, tot.groupDisplayIn});
 }
 
 CDDObject* groupDisplay(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
@@ -200,12 +110,9 @@ CDDObject* groupDisplay(CAttributeCalculation& calc, Context context, CDDObject*
 
 CDDObject* valDisplay(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador");
-    m.items();
-    m.entry(tot.of(item::func2_TOT_total_value));
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst,
+                     "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador",
+                     {tot.of(item::func2_TOT_total_value)});
 }
 
 CDDObject* groupDisplayOut(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
@@ -236,26 +143,19 @@ CDDObject* groupDisplayIn(CAttributeCalculation& calc, Context context, CDDObjec
 CDDObject* pageSimulationOutput(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                 const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  |es|Simulación (salida)");
-    m.items();
-    m.entry(tot.of(item::func2_TOT_target_mode));
-    m.entry(tot.of(item::func2_TOT_actual_mode));
-    m.entry(tot.groupSimulateOutput);
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst,
+                     "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  |es|Simulación (salida)",
+                     {tot.of(item::func2_TOT_target_mode), tot.of(item::func2_TOT_actual_mode), tot.groupSimulateOutput});
 }
 
-// The output group of both simulation pages.
+// The output group of both simulation pages: the output with its status.
 CDDObject* groupSimulateOutput(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kOutputValue);
-    m.items();
-    outputWithStatus(m, tot);
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineFirst,
+                     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida",
+                     {tot.of(item::func2_TOT_total_value), tot.of(item::func2_TOT_total_status_quality),
+                      tot.of(item::func2_TOT_total_status_limit)});
 }
 
 // ---- tabs ----
@@ -281,44 +181,50 @@ CDDObject* tabM(CAttributeCalculation& calc, Context context, CDDObject* obj, co
 
 CDDObject* tabBatchInfo(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.label("Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch");
-    m.items();
-    m.entry(tot.of(item::func2_TOT_batch_id));
-    m.entry(tot.of(item::func2_TOT_batch_unit));
-    m.entry(tot.of(item::func2_TOT_batch_operation));
-    m.entry(tot.of(item::func2_TOT_batch_phase));
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineLast,
+                     "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch",
+                     {tot.of(item::func2_TOT_batch_id), tot.of(item::func2_TOT_batch_unit),
+                      tot.of(item::func2_TOT_batch_operation), tot.of(item::func2_TOT_batch_phase)});
 }
 
 // From the lower alarm limit up, then the hysteresis.
 CDDObject* tabLimits(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    MenuSteps m(calc, context, obj);
-    m.label("Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  |es|Límites de salida");
-    m.items();
-    m.entry(tot.late(item::func2_TOT_lo_lo_lim));
-    m.entry(tot.late(item::func2_TOT_lo_lim));
-    m.entry(tot.late(item::func2_TOT_hi_lim));
-    m.entry(tot.late(item::func2_TOT_hi_hi_lim));
-    m.entry(tot.late(item::func2_TOT_alarm_hys));
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+    return entryMenu(calc, context, obj, kOfflineLast,
+                     "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  |es|Límites de salida",
+                     {tot.late(item::func2_TOT_lo_lo_lim), tot.late(item::func2_TOT_lo_lim),
+                      tot.late(item::func2_TOT_hi_lim), tot.late(item::func2_TOT_hi_hi_lim),
+                      tot.late(item::func2_TOT_alarm_hys)});
 }
 
 } // namespace
+
+void totalizer::resetPage(MenuSteps& m, const TotalizerInstance& tot)
+{
+    m.label(tot.title);
+    m.items();
+    m.entry(tot.of(item::func2_TOT_total_value), Qualified1);
+    m.entry(tot.of(item::func2_TOT_preset_tot));
+    m.entry(tot.of(item::func2_TOT_total_status_quality), Qualified1);
+    m.entry(tot.of(item::func2_TOT_total_status_limit), Qualified1);
+    m.entry(tot.of(item::func2_TOT_mode_tot), Qualified1);
+    m.entry(tot.late(item::func2_TOT_channel), Qualified1);
+    m.entries({tot.resetMethod, tot.presetMethod});
+}
 
 TOTALIZER_CALLBACKS(OnlineDialog_simulation_, _TOT, onlineDialogSimulationTot)
 TOTALIZER_CALLBACKS(Page_simulation_output_, _TOT, pageSimulationOutputTot)
 TOTALIZER_CALLBACKS(Group_simulate_output_, _TOT, groupSimulateOutput)
 TOTALIZER_CALLBACKS(Val_, _out_display, valOutDisplay)
-TOTALIZER_CALLBACKS(OnlineWindow_M_alarm_, , onlineWindowMAlarm)
 TOTALIZER_CALLBACKS(Page_alarm_overview_, , pageAlarmOverview)
-TOTALIZER_CALLBACKS(Page_alarm_hi_hi_alm_, , pageAlarmHiHi)
-TOTALIZER_CALLBACKS(Page_alarm_hi_alm_, , pageAlarmHi)
-TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, , pageAlarmLo)
-TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, , pageAlarmLoLo)
+TOTALIZER_CALLBACKS(Page_alarm_hi_hi_alm_, , pageAlarm, function_block::kHiHiLimit.label,
+                    item::func2_TOT_hi_hi_alm_unacknowledged, item::func2_TOT_hi_hi_lim)
+TOTALIZER_CALLBACKS(Page_alarm_hi_alm_, , pageAlarm, function_block::kHiLimit.label,
+                    item::func2_TOT_hi_alm_unacknowledged, item::func2_TOT_hi_lim)
+TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, , pageAlarm, function_block::kLoLimit.label,
+                    item::func2_TOT_lo_alm_unacknowledged, item::func2_TOT_lo_lim)
+TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, , pageAlarm, function_block::kLoLoLimit.label,
+                    item::func2_TOT_lo_lo_alm_unacknowledged, item::func2_TOT_lo_lo_lim)
 TOTALIZER_CALLBACKS(Page_alarm_sum_, , pageAlarmSum)
 TOTALIZER_CALLBACKS(Page_reset_, , pageReset)
 TOTALIZER_CALLBACKS(Page_display_, , pageDisplay)
@@ -331,46 +237,3 @@ TOTALIZER_CALLBACKS(Group_simulate_output_, , groupSimulateOutput)
 TOTALIZER_CALLBACKS(Tab_m_, , tabM)
 TOTALIZER_CALLBACKS(Tab_s_, _tot_batch_info, tabBatchInfo)
 TOTALIZER_CALLBACKS(Tab_s_, _tot_limits, tabLimits)
-
-// ---- the first block's own pages ----
-
-CDDObject* CAttributeCalculation::calc_Page_diagnosis_func2(Context context, CDDObject* obj)
-{
-    MenuSteps m(*this, context, obj);
-    m.label(totalizer::kFunc2.title);
-    m.items();
-    m.entry(item::func2_TOT_blk_object);
-    m.entry(item::func2_TOT_blk_parent_class);
-    m.entry(item::func2_TOT_blk_class);
-    m.entry(item::func2_TOT_blk_dd_reference);
-    m.entry(item::func2_TOT_blk_dd_rev);
-    m.entry(item::func2_TOT_blk_profile);
-    m.entry(item::func2_TOT_blk_profile_rev);
-    m.entry(item::func2_TOT_st_rev);
-    m.entry(item::func2_TOT_actual_mode);
-    m.access(ACCESS_ONLINE);
-    return m.done();
-}
-
-// The alarm window of the first block offered online: the same pages as the offline window.
-CDDObject* CAttributeCalculation::calc_OnlineWindow_S_alarm_func2(Context context, CDDObject* obj)
-{
-    MenuSteps m(*this, context, obj);
-    m.label(totalizer::kFunc2.title);
-    m.items();
-    alarmPages(m, totalizer::kFunc2);
-    m.access(ACCESS_ONLINE);
-    return m.done();
-}
-
-CDDObject* CAttributeCalculation::calc_OnlineDialog_simulation_func2(Context context, CDDObject* obj)
-{
-    MenuSteps m(*this, context, obj);
-    m.label(totalizer::kFunc2.title);
-    m.items();
-    m.entry(item::func2_TOT_target_mode);
-    m.entry(item::func2_TOT_actual_mode);
-    outputWithStatus(m, totalizer::kFunc2);
-    m.access(ACCESS_ONLINE);
-    return m.done();
-}

@@ -6,42 +6,19 @@
 #include "StatusTables.h"
 #include "TotalizerInstance.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 using totalizer::TotalizerInstance;
 
 namespace {
 
-constexpr int kManual = 16;   // the target mode code "MAN"
-
-const char* const kStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
-
 bool manual(VariableSteps& v, const TotalizerInstance& tot)
 {
-    return v.value(tot.of(item::func2_TOT_target_mode)) == kManual;
+    return v.value(tot.of(item::func2_TOT_target_mode)) == kManualMode;
 }
 
-// The entries of a shared table whose values are not among `left_out`, in table order.
-void enumeratorsWithout(VariableSteps& v, EnumeratorTable table, std::initializer_list<int> leftOut)
+// Both status variables name the status limit method while the block is in manual mode.
+ModeDependentStatus outputStatus(const TotalizerInstance& tot)
 {
-    for (const auto& e : table)
-        if (std::find(leftOut.begin(), leftOut.end(), e.value) == leftOut.end())
-            v.enumerator(e.value, e.description, e.help);
-}
-
-// Both status variables name the status limit method while the block is in manual mode; otherwise
-// their post-edit list is empty.
-void statusActions(VariableSteps& v, const TotalizerInstance& tot)
-{
-    auto actions = v.actionList();
-    actions.addIf(manual(v, tot), item::method_set_status_limit_1);
-    v.postEditActions(actions);
+    return {tot.of(item::func2_TOT_target_mode), item::method_set_status_limit_1};
 }
 
 CDDObject* totalValue(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
@@ -60,43 +37,17 @@ CDDObject* totalValue(CAttributeCalculation& calc, Context context, CDDObject* o
     return v.done();
 }
 
-// In manual mode the quality offers no "not connected" (2) and no "last usable value" (5).
 CDDObject* totalStatusQuality(CAttributeCalculation& calc, Context context, CDDObject* obj,
                               const TotalizerInstance& tot)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad");
-    v.help(kStatusHelp);
-    v.classes({9, 15});
-    v.enumeratedType(1, 0);
-    v.defaultValue(19);
-    if (manual(v, tot))
-        enumeratorsWithout(v, kStatusQualityEntries, {2, 5});
-    else
-        v.enumerators(kStatusQualityEntries);
-    statusActions(v, tot);
-    v.handlingIf([&] { return manual(v, tot); });
-    return v.done();
+    return outputStatusQualityVariable(calc, context, obj, outputStatus(tot), 19);
 }
 
-// A good quality (32, 48) offers no limit states.
 CDDObject* totalStatusLimit(CAttributeCalculation& calc, Context context, CDDObject* obj,
                             const TotalizerInstance& tot)
 {
-    VariableSteps v(calc, context, obj);
-    v.label("Status  |de|Status  |fr|Etat  |it|Stato  |es|Status");
-    v.help(kStatusHelp);
-    v.classes({9, 15});
-    v.enumeratedType(1, 0);
-    v.defaultValue(3);
-    const std::int32_t quality = tot.of(item::func2_TOT_total_status_quality);
-    if (v.value(quality) == 32 || v.value(quality) == 48)
-        enumeratorsWithout(v, kStatusLimitEntries, {1, 2});
-    else
-        v.enumerators(kStatusLimitEntries);
-    statusActions(v, tot);
-    v.handlingIf([&] { return manual(v, tot); });
-    return v.done();
+    return outputStatusLimitVariable(calc, context, obj, outputStatus(tot),
+                                     tot.of(item::func2_TOT_total_status_quality), 0, 3);
 }
 
 constexpr int kMassChannel = 277;

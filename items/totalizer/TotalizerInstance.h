@@ -5,6 +5,7 @@
 // the totalizer items is written once over a record; the per-item callbacks pass their instance.
 #pragma once
 
+#include "FunctionBlockParameters.h"
 #include "ItemIds.h"
 #include "Steps.h"
 
@@ -16,13 +17,7 @@ namespace totalizer {
 enum class LowLimitDefault { Lowest, IntegerZero };
 
 struct TotalizerInstance {
-    int number;                   // 1, 2, 3
-    std::int32_t block;           // the block item the commands address
-    std::int32_t offset;          // template members and commands: the first block's id + offset
-    std::int32_t lateOffset;      // channel, limits and hysteresis: the first block's id + lateOffset
-    std::int32_t channelNew;      // the channel variable the unit list follows
-    const char* title;            // the block's title, label of several menus and collection text
-    const char* totalValueLabel;  // the only text of a template variable that names the instance
+    // ---- the items named by the block's tag (func2, func3, func4): see TOTALIZER_TAGGED_ITEMS ----
 
     // Collections.
     std::int32_t collection, shortCollection, blankCollection;
@@ -33,25 +28,38 @@ struct TotalizerInstance {
     std::int32_t pageDisplay, groupDisplay, valDisplay, groupDisplayOut, groupDisplayIn;
     std::int32_t pageSimulationOutput, groupSimulateOutput;
     std::int32_t tabM, tabBatchInfo, tabLimits;
+    std::int32_t onlineTabBatchInfo, onlineTabLimits;   // listed by the block's online tab
+    std::int32_t channelNew;      // the channel variable the unit list follows
+    // The channel variable's first post-edit action: the copy of the edited channel into the
+    // new-channel variable (the unit bookkeeping that reads it follows, see saveUnits).
+    std::int32_t channelSync;
+    // The parameter collection's member for the totalizer mode.
+    const char* modeMember;
+
+    // ---- what else sets the block apart ----
+
+    int number;                   // 1, 2, 3
+    std::int32_t block;           // the block item the commands address
+    std::int32_t offset;          // template members and commands: the first block's id + offset
+    std::int32_t lateOffset;      // channel, limits and hysteresis: the first block's id + lateOffset
+    const char* title;            // the block's title, label of several menus and collection text
+    const char* totalValueLabel;  // the only text of a template variable that names the instance
     // The maintenance tab sets its access before its label, except in the first block, where it
     // sets it after its items.
     bool tabMAccessFirst;
-
-    // The channel variable's post-edit actions: the copy of the edited channel into the
-    // new-channel variable, then the unit bookkeeping that reads it.
-    std::int32_t channelSync, saveUnits;
+    std::int32_t saveUnits;       // the unit bookkeeping, named by the totalizer's number
     // The defaults of the two lower limits.
     LowLimitDefault loLoLimDefault, loLimDefault;
-    // The online pages: the bus tab's overflow value and the parameter collection's member for the
-    // totalizer mode; the labels of the reset and output simulation dialogs (the third block's read
-    // "Totalizer 1" and "Totalizer 2"), and where the diagnosis page and the output simulation
-    // dialog set their access.
+    // The online pages: the bus tab's overflow value; the labels of the reset and output
+    // simulation dialogs (the third block's read "Totalizer 1" and "Totalizer 2"), and where the
+    // diagnosis page and the output simulation dialog set their access.
     std::int32_t overflow;
-    const char* modeMember;
     const char* resetTitle;
     const char* simulationTitle;
     MenuForm onlineDiagnosisForm, onlineSimulationForm;
-    std::int32_t onlineTabBatchInfo, onlineTabLimits;   // listed by the block's online tab
+    // Where the block's diagnosis page and simulation dialog, and its online alarm window, set
+    // their access: the first block's after their items, the later blocks' before their labels.
+    MenuForm pageForm, alarmWindowForm;
 
     // The item of this instance that is `tot1Item` in the first block: a template member or a command.
     constexpr std::int32_t of(std::int32_t tot1Item) const { return tot1Item + offset; }
@@ -61,86 +69,69 @@ struct TotalizerInstance {
     constexpr std::int32_t channelNewDiagnostic() const { return channelNew + 1; }
 };
 
+// The items named by a block's tag, in the order of the record's first fields.
+#define TOTALIZER_TAGGED_ITEMS(tag)                                                                    \
+    item::tag, item::tag##_short, item::tag##_blank,                                                   \
+    item::Val_##tag##_out_display, item::OnlineWindow_M_alarm_##tag, item::Page_alarm_overview_##tag,  \
+    item::Page_alarm_hi_hi_alm_##tag, item::Page_alarm_hi_alm_##tag, item::Page_alarm_lo_alm_##tag,    \
+    item::Page_alarm_lo_lo_alm_##tag, item::Page_alarm_sum_##tag,                                      \
+    item::Page_reset_##tag, item::tag##_reset_totalizer, item::tag##_preset_totalizer,                 \
+    item::Page_display_##tag, item::Group_display_##tag, item::Val_display_##tag,                      \
+    item::Group_display_##tag##_out, item::Group_display_##tag##_in,                                   \
+    item::Page_simulation_output_##tag, item::Group_simulate_output_##tag,                             \
+    item::Tab_m_##tag, item::Tab_s_##tag##_tot_batch_info, item::Tab_s_##tag##_tot_limits,             \
+    item::Tab_s_##tag##_tot_batch_info_ONLINE, item::Tab_s_##tag##_tot_limits_ONLINE,                  \
+    item::tag##_TOT_channel_new,                                                                       \
+    item::method_integer_sync__##tag##_TOT_channel_WITH_##tag##_TOT_channel_new,                      \
+    "std_" #tag "_TOT_mode_tot"
+
 inline constexpr TotalizerInstance kFunc2{
-    1, item::function_block_2, 0, 0, item::func2_TOT_channel_new,
+    TOTALIZER_TAGGED_ITEMS(func2),
+    1, item::function_block_2, 0, 0,
     "Totalizer 1  |de|Summenzähler 1",
     "Totalizer 1 Output Value|de|Summenzähler 1 Ausgangswert",
-    item::func2, item::func2_short, item::func2_blank,
-    item::Val_func2_out_display, item::OnlineWindow_M_alarm_func2, item::Page_alarm_overview_func2,
-    item::Page_alarm_hi_hi_alm_func2, item::Page_alarm_hi_alm_func2, item::Page_alarm_lo_alm_func2,
-    item::Page_alarm_lo_lo_alm_func2, item::Page_alarm_sum_func2,
-    item::Page_reset_func2, item::func2_reset_totalizer, item::func2_preset_totalizer,
-    item::Page_display_func2, item::Group_display_func2, item::Val_display_func2,
-    item::Group_display_func2_out, item::Group_display_func2_in,
-    item::Page_simulation_output_func2, item::Group_simulate_output_func2,
-    item::Tab_m_func2, item::Tab_s_func2_tot_batch_info, item::Tab_s_func2_tot_limits,
-    false,
-    item::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
-    item::method_save_and_restore_tot1_units,
+    false, item::method_save_and_restore_tot1_units,
     LowLimitDefault::Lowest, LowLimitDefault::Lowest,
-    item::TOT1_overflow, "std_func2_TOT_mode_tot",
-    "Totalizer 1  |de|Summenzähler 1", "Totalizer 1  |de|Summenzähler 1", kOnlineLast, kOnlineLast,
-    item::Tab_s_func2_tot_batch_info_ONLINE, item::Tab_s_func2_tot_limits_ONLINE,
+    item::TOT1_overflow, "Totalizer 1  |de|Summenzähler 1", "Totalizer 1  |de|Summenzähler 1",
+    kOnlineLast, kOnlineLast,
+    kOnlineLast, kOnlineLast,
 };
 
 inline constexpr TotalizerInstance kFunc3{
-    2, item::function_block_3, 126, 6, item::func3_TOT_channel_new,
+    TOTALIZER_TAGGED_ITEMS(func3),
+    2, item::function_block_3, 126, 6,
     "Totalizer 2  |de|Summenzähler 2",
     "Totalizer 2 Output Value|de|Summenzähler 2 Ausgangswert",
-    item::func3, item::func3_short, item::func3_blank,
-    item::Val_func3_out_display, item::OnlineWindow_M_alarm_func3, item::Page_alarm_overview_func3,
-    item::Page_alarm_hi_hi_alm_func3, item::Page_alarm_hi_alm_func3, item::Page_alarm_lo_alm_func3,
-    item::Page_alarm_lo_lo_alm_func3, item::Page_alarm_sum_func3,
-    item::Page_reset_func3, item::func3_reset_totalizer, item::func3_preset_totalizer,
-    item::Page_display_func3, item::Group_display_func3, item::Val_display_func3,
-    item::Group_display_func3_out, item::Group_display_func3_in,
-    item::Page_simulation_output_func3, item::Group_simulate_output_func3,
-    item::Tab_m_func3, item::Tab_s_func3_tot_batch_info, item::Tab_s_func3_tot_limits,
-    true,
-    item::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
-    item::method_save_and_restore_tot2_units,
+    true, item::method_save_and_restore_tot2_units,
     LowLimitDefault::IntegerZero, LowLimitDefault::Lowest,
-    item::TOT2_overflow, "std_func3_TOT_mode_tot",
-    "Totalizer 2  |de|Summenzähler 2", "Totalizer 2  |de|Summenzähler 2", kOnlineFirst, kOnlineBeforeItems,
-    item::Tab_s_func3_tot_batch_info_ONLINE, item::Tab_s_func3_tot_limits_ONLINE,
+    item::TOT2_overflow, "Totalizer 2  |de|Summenzähler 2", "Totalizer 2  |de|Summenzähler 2",
+    kOnlineFirst, kOnlineBeforeItems,
+    kOnlineFirst, kOfflineFirst,
 };
 
 inline constexpr TotalizerInstance kFunc4{
-    3, item::function_block_4, 252, 12, item::func4_TOT_channel_new,
+    TOTALIZER_TAGGED_ITEMS(func4),
+    3, item::function_block_4, 252, 12,
     "Totalizer 3  |de|Summenzähler 3",
     "Totalizer 3 Output Value|de|Summenzähler 3 Ausgangswert",
-    item::func4, item::func4_short, item::func4_blank,
-    item::Val_func4_out_display, item::OnlineWindow_M_alarm_func4, item::Page_alarm_overview_func4,
-    item::Page_alarm_hi_hi_alm_func4, item::Page_alarm_hi_alm_func4, item::Page_alarm_lo_alm_func4,
-    item::Page_alarm_lo_lo_alm_func4, item::Page_alarm_sum_func4,
-    item::Page_reset_func4, item::func4_reset_totalizer, item::func4_preset_totalizer,
-    item::Page_display_func4, item::Group_display_func4, item::Val_display_func4,
-    item::Group_display_func4_out, item::Group_display_func4_in,
-    item::Page_simulation_output_func4, item::Group_simulate_output_func4,
-    item::Tab_m_func4, item::Tab_s_func4_tot_batch_info, item::Tab_s_func4_tot_limits,
-    true,
-    item::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
-    item::method_save_and_restore_tot3_units,
+    true, item::method_save_and_restore_tot3_units,
     LowLimitDefault::Lowest, LowLimitDefault::IntegerZero,
-    item::TOT3_overflow, "std_func4_TOT_mode_tot",
-    "Totalizer 1  |de|Summenzähler 1", "Totalizer 2  |de|Summenzähler 2", kOnlineBeforeItems, kOnlineBeforeItems,
-    item::Tab_s_func4_tot_batch_info_ONLINE, item::Tab_s_func4_tot_limits_ONLINE,
+    item::TOT3_overflow, "Totalizer 1  |de|Summenzähler 1", "Totalizer 2  |de|Summenzähler 2",
+    kOnlineBeforeItems, kOnlineBeforeItems,
+    kOnlineFirst, kOfflineFirst,
 };
+
+#undef TOTALIZER_TAGGED_ITEMS
+
+// The reset page's label and entries (its access is the caller's): the output with the preset,
+// status, mode and channel, then the reset and preset methods.
+void resetPage(MenuSteps& m, const TotalizerInstance& tot);
 
 } // namespace totalizer
 
-// Defines the callbacks of one member in the three instances, each passing its record to `body`:
-// calc_<pre>func2<post>, calc_<pre>func3<post>, calc_<pre>func4<post>.
-#define TOTALIZER_CALLBACKS(pre, post, body)                                                        \
-    CDDObject* CAttributeCalculation::calc_##pre##func2##post(Context context, CDDObject* obj)      \
-    {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc2);                                        \
-    }                                                                                               \
-    CDDObject* CAttributeCalculation::calc_##pre##func3##post(Context context, CDDObject* obj)      \
-    {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc3);                                        \
-    }                                                                                               \
-    CDDObject* CAttributeCalculation::calc_##pre##func4##post(Context context, CDDObject* obj)      \
-    {                                                                                               \
-        return body(*this, context, obj, totalizer::kFunc4);                                        \
-    }
+// Defines the callbacks of one member in the three instances, each passing its record and any
+// further arguments to `body`: calc_<pre>func2<post>, calc_<pre>func3<post>, calc_<pre>func4<post>.
+#define TOTALIZER_CALLBACKS(pre, post, body, ...)                                                    \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(pre##func2##post, totalizer::kFunc2, body __VA_OPT__(, ) __VA_ARGS__) \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(pre##func3##post, totalizer::kFunc3, body __VA_OPT__(, ) __VA_ARGS__) \
+    FUNCTION_BLOCK_INSTANCE_CALLBACK(pre##func4##post, totalizer::kFunc4, body __VA_OPT__(, ) __VA_ARGS__)
