@@ -444,17 +444,22 @@ CDDObject* functionBlockClassVariable(CAttributeCalculation& calc, Context conte
     return v.done();
 }
 
-CDDObject* alarmSumVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, AlarmSumField field,
-                            EnumeratedForm form, EnumeratorTable bits)
+void alarmSumSteps(VariableSteps& v, AlarmSumField field, EnumeratedForm form, EnumeratorTable bits)
 {
     const AlarmSumTexts& texts = kAlarmSumTexts[static_cast<int>(field)];
-    VariableSteps v(calc, context, obj);
     v.label(texts.label);
     v.help(texts.help);
     v.classes({9, 14});
     bitEnumeratedType(v, 2, form);
     v.bitEnumerators(bits);
     v.handling(Read);
+}
+
+CDDObject* alarmSumVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, AlarmSumField field,
+                            EnumeratedForm form, EnumeratorTable bits)
+{
+    VariableSteps v(calc, context, obj);
+    alarmSumSteps(v, field, form, bits);
     return v.done();
 }
 

@@ -65,6 +65,8 @@ enum class AlarmSumField { Current, Unacknowledged, Unreported, Disabled };
 // One field of the alarm summary: its texts, then a bit set of the given form over the bits.
 CDDObject* alarmSumVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, AlarmSumField field,
                             EnumeratedForm form, EnumeratorTable bits = kAlarmSummaryEntries);
+// Its steps, for a field that comes after steps of its own.
+void alarmSumSteps(VariableSteps& v, AlarmSumField field, EnumeratedForm form, EnumeratorTable bits);
 
 // The parent class of a block that names one class: the block's own help and single enumerator (its
 // value is also the largest index).

@@ -20,37 +20,15 @@ CDDObject* functionBlockObjectVariable(CAttributeCalculation& calc, Context cont
 
 // ---- the alarm summary record ----
 
-constinit const FieldTexts kCurrentStateAlarmSum{
-    "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme groupée  |it|Allarme cumulativo attuale  |es|Alarma agrupada actual",
-    "The alarm sum of the current alarm state.  |de|Summenalarm für Alarmstatus AKTUELL.  |fr|Alarme groupée pour l'état d'alarme ACTUEL  |it|Allarme cumulativo per lo stato di allarme ATTUALE  |es|La alarma agrupada para el status de alarma ACTUAL.",
-};
-constinit const FieldTexts kUnacknowledgedStateAlarmSum{
-    "Unacknowledged State Alarm Sum  |de|Unquittierter Summenalarm  |fr|Alarme groupée non acquittée  |it|Allarme cumulativo non confermato  |es|Alarma agrupada sin confirmar",
-    "The alarm sum of the unacknowledged alarm state.  |de|Summenalarm für Alarmstatus UNQUITTIERT.  |fr|Alarme groupée pour l'état d'alarme NON ACQUITTE.  |it|Allarme cumulativo per stato di allarme NON CONFERMATO.  |es|Alarma agrupada para el status IGNORADO.",
-};
-constinit const FieldTexts kUnreportedStateAlarmSum{
-    "Unreported State Alarm Sum  |de|Ungemeldeter Summenalarm  |fr|Alarme groupée non signalée  |it|Allarme cumulativo non segnalato  |es|Alarma agrupada no declarada",
-    "The alarm sum of the unreported alarm state.  |de|Summenalarm für Alarmstatus UNGEMELDET.  |fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  |it|Allarme cumulativo per stato di allarme NON SEGNALATO  |es|Alarma agrupada para el status de alarma NO DECLARADA.",
-};
-constinit const FieldTexts kDisabledStateAlarmSum{
-    "Disabled State Alarm Sum  |de|Deaktivierter Summenalarm  |fr|Alarme groupée désactivée  |it|Allarme cumulativo disattivato  |es|Alarma agrupada desactivada",
-    "The alarm sum of the disabled alarm state.  |de|Summenalarm für Alarmstatus DEAKTIVIERT.  |fr|Somme d'alarme pour l'état d'alarme DESACTIVE  |it|Allarme cumulativo per stato di allarme DISATTIVATO.  |es|Alarma agrupada para el status de alarma DESACTIVADA.",
-};
-
-CDDObject* alarmSummaryVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
-                                const FieldTexts& texts, RecordPrefix prefix)
+CDDObject* alarmSummaryVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, AlarmSumField field,
+                                RecordPrefix prefix)
 {
     VariableSteps v(calc, context, obj);
     if (prefix == RecordPrefix::Cleared) {
         v.emptyLabel();
         v.classes({14});
     }
-    v.label(texts.label);
-    v.help(texts.help);
-    v.classes({9, 14});
-    v.bitEnumeratedType(2, 32768);
-    v.bitEnumerators(kLimitAlarmSummaryEntries);
-    v.handling(Read);
+    alarmSumSteps(v, field, EnumeratedForm{32768, std::nullopt}, kLimitAlarmSummaryEntries);
     return v.done();
 }
 

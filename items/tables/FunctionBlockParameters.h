@@ -43,17 +43,14 @@ struct FieldTexts {
 
 // ---- the alarm summary record ----
 
-// The four fields, in record order.
-extern const FieldTexts kCurrentStateAlarmSum, kUnacknowledgedStateAlarmSum, kUnreportedStateAlarmSum,
-    kDisabledStateAlarmSum;
-
 // Whether a field first takes the record prefix: the label cleared and the record's class set
 // before the field's own steps.
 enum class RecordPrefix { None, Cleared };
 
-// A field of the alarm summary: the four limit alarm bits and the parameter modification, read-only.
-CDDObject* alarmSummaryVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
-                                const FieldTexts& texts, RecordPrefix prefix);
+// A field of the alarm summary: the four limit alarm bits and the parameter modification, read-only,
+// with the texts every block's alarm summary has.
+CDDObject* alarmSummaryVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, AlarmSumField field,
+                                RecordPrefix prefix);
 
 // ---- the batch record ----
 
@@ -174,14 +171,14 @@ CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* ob
 // The alarm summary record, its fields with or without the record prefix.
 #define FUNCTION_BLOCK_ALARM_SUMMARY_CALLBACKS(CALLBACKS, tag, prefix)                                  \
     CALLBACKS(, tag##_current_state_alarm_sum, FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable), \
-              function_block::kCurrentStateAlarmSum, function_block::RecordPrefix::prefix)             \
+              AlarmSumField::Current, function_block::RecordPrefix::prefix)                             \
     CALLBACKS(, tag##_unacknowledged_state_alarm_sum,                                                   \
               FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable),                               \
-              function_block::kUnacknowledgedStateAlarmSum, function_block::RecordPrefix::prefix)      \
+              AlarmSumField::Unacknowledged, function_block::RecordPrefix::prefix)                      \
     CALLBACKS(, tag##_unreported_state_alarm_sum, FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable), \
-              function_block::kUnreportedStateAlarmSum, function_block::RecordPrefix::prefix)          \
+              AlarmSumField::Unreported, function_block::RecordPrefix::prefix)                          \
     CALLBACKS(, tag##_disabled_state_alarm_sum, FUNCTION_BLOCK_SAME(function_block::alarmSummaryVariable), \
-              function_block::kDisabledStateAlarmSum, function_block::RecordPrefix::prefix)
+              AlarmSumField::Disabled, function_block::RecordPrefix::prefix)
 
 // The batch record.
 #define FUNCTION_BLOCK_BATCH_CALLBACKS(CALLBACKS, tag)                                                  \
