@@ -356,3 +356,16 @@ public:
 private:
     CDDBlock* m_obj;
 };
+
+// ---- menus, continued ----
+
+// twinMenu for a body that takes more than the steps: the qualification or the variable in which
+// the offline menu and its online twin differ, handed on after the steps.
+template <typename... Params, typename... Args>
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
+                    void (*body)(MenuSteps&, Params...), Args... args)
+{
+    MenuSteps m(calc, context, obj, form);
+    body(m, args...);
+    return m.done();
+}

@@ -32,19 +32,14 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(MenuSteps& m, Qualifica
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE(Context context,
                                                                                            CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler, NoQualification);
 }
 
 // Each tab shows its own confirmation of the unit-to-bus parameter.
@@ -65,19 +60,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(MenuSteps& m, std::int3
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(m, item::phys_pa_set_unit_to_bus_offline);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation, item::phys_pa_set_unit_to_bus_offline);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation_ONLINE(Context context,
                                                                                            CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(m, item::phys_pa_set_unit_to_bus_online);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation, item::phys_pa_set_unit_to_bus_online);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& m)
@@ -92,19 +83,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke(Context context,
@@ -145,19 +130,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(MenuSt
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2(Context context,
@@ -188,19 +169,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(MenuSt
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3(Context context,
@@ -231,19 +208,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(MenuSt
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
 }
 
 // ---- PROFIBUS operation mode and information ----
@@ -273,19 +246,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
 }
 
 // ---- process parameters ----
@@ -311,19 +278,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualif
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(Context context,
                                                                                         CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter_ONLINE(Context context,
                                                                                                CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter, NoQualification);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuSteps& m)
@@ -339,19 +302,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuS
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m)
@@ -372,19 +331,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich(Context context,
@@ -410,19 +363,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(MenuS
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
 }
 
 // ---- sensor data and supervision ----
@@ -442,19 +391,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(MenuSteps& m)
@@ -469,19 +412,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(MenuSteps& m)
@@ -499,17 +436,11 @@ void twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
 }

@@ -39,18 +39,12 @@ void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, CDDObject* obj)
@@ -89,18 +83,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
@@ -138,18 +126,12 @@ void twin::Tab_s_QX_Display_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, CDDObject* obj)
@@ -183,18 +165,12 @@ void twin::Tab_s_QX_Device_Matrix_v0(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v0);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v0);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v0(MenuSteps& m)
@@ -208,18 +184,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v0(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v0);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v0);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v1(MenuSteps& m)
@@ -234,18 +204,12 @@ void twin::Tab_s_QX_Device_Matrix_v1(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v1);
 }
 
 void twin::Tab_s_QX_v2(MenuSteps& m)
@@ -259,18 +223,12 @@ void twin::Tab_s_QX_v2(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_v2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_v2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_v2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_v2);
 }
 
 // ---- group tabs V3 to V5 ----
@@ -290,18 +248,12 @@ void twin::Tab_s_QX_Device_Matrix_v3(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v3);
 }
 
 void twin::Tab_s_QX_Display_Function_v3(MenuSteps& m)
@@ -315,18 +267,12 @@ void twin::Tab_s_QX_Display_Function_v3(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v3);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v4(MenuSteps& m)
@@ -348,18 +294,12 @@ void twin::Tab_s_QX_Device_Matrix_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v4);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v4(MenuSteps& m)
@@ -373,18 +313,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v4);
 }
 
 void twin::Tab_s_QX_Display_Function_v4(MenuSteps& m)
@@ -398,18 +332,12 @@ void twin::Tab_s_QX_Display_Function_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v4);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v5(MenuSteps& m)
@@ -428,18 +356,12 @@ void twin::Tab_s_QX_Device_Matrix_v5(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v5);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v5);
 }
 
 void twin::Tab_s_QX_Display_Function_v5(MenuSteps& m)
@@ -453,18 +375,12 @@ void twin::Tab_s_QX_Display_Function_v5(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v5);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v5);
 }
 
 // ---- group tabs V6 to V9 ----
@@ -485,18 +401,12 @@ void twin::Tab_s_QX_Device_Matrix_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v6);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v6(MenuSteps& m)
@@ -513,18 +423,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v6);
 }
 
 void twin::Tab_s_QX_Display_Function_v6(MenuSteps& m)
@@ -543,18 +447,12 @@ void twin::Tab_s_QX_Display_Function_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v6);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v7(MenuSteps& m)
@@ -570,18 +468,12 @@ void twin::Tab_s_QX_Device_Matrix_v7(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v7);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v7);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v7(MenuSteps& m)
@@ -598,18 +490,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v7(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v7);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v7);
 }
 
 void twin::Tab_s_QX_Display_Function_v7(MenuSteps& m)
@@ -624,18 +510,12 @@ void twin::Tab_s_QX_Display_Function_v7(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v7);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v7);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v8(MenuSteps& m)
@@ -652,18 +532,12 @@ void twin::Tab_s_QX_Device_Matrix_v8(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v8);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v8);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v8(MenuSteps& m)
@@ -680,18 +554,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v8(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v8);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v8);
 }
 
 void twin::Tab_s_QX_Display_Function_v8(MenuSteps& m)
@@ -706,18 +574,12 @@ void twin::Tab_s_QX_Display_Function_v8(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v8);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v8);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v9(MenuSteps& m)
@@ -735,18 +597,12 @@ void twin::Tab_s_QX_Device_Matrix_v9(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v9);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v9);
 }
 
 void twin::Tab_s_QX_Display_Function_v9(MenuSteps& m)
@@ -761,18 +617,12 @@ void twin::Tab_s_QX_Display_Function_v9(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v9);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v9);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v9(MenuSteps& m)
@@ -783,18 +633,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v9(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v9);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v9);
 }
 
 // ---- group tab VA and the sensor matrix ----
@@ -811,18 +655,12 @@ void twin::Tab_s_QX_vA(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_vA(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_vA);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_vA(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_vA);
 }
 
 void twin::Tab_s_QX_Sensor_Matrix(MenuSteps& m)
@@ -839,18 +677,12 @@ void twin::Tab_s_QX_Sensor_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Matrix);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v3(MenuSteps& m)
@@ -861,18 +693,12 @@ void twin::Tab_s_QX_Sensor_Function_v3(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v3);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v4(MenuSteps& m)
@@ -883,18 +709,12 @@ void twin::Tab_s_QX_Sensor_Function_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v4);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v5(MenuSteps& m)
@@ -905,18 +725,12 @@ void twin::Tab_s_QX_Sensor_Function_v5(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v5);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v5);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v6(MenuSteps& m)
@@ -927,16 +741,10 @@ void twin::Tab_s_QX_Sensor_Function_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v6);
 }

@@ -50,18 +50,12 @@ void twin::Menu_Main_Specialist(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Main_Specialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Main_Specialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Maintenance(Context context, CDDObject* obj)
@@ -85,18 +79,12 @@ void twin::OnlineDialog_phys_ident_number(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineDialog_phys_ident_number(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineDialog_phys_ident_number);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineDialog_phys_ident_number(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_phys_ident_number);
 }
 
 void twin::Menu_S_Device(MenuSteps& m)
@@ -118,18 +106,12 @@ void twin::Menu_S_Device(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_S_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_S_Device);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Device_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_Device);
 }
 
 void twin::Menu_M_Device(MenuSteps& m)
@@ -142,18 +124,12 @@ void twin::Menu_M_Device(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_M_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_M_Device);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Device_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_M_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_M_Device);
 }
 
 // ---- empty-pipe-detection adjustment ----
@@ -178,18 +154,12 @@ void twin::OnlineDialog_MSUE_Abgleich(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineDialog_MSUE_Abgleich(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineDialog_MSUE_Abgleich);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineDialog_MSUE_Abgleich(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_MSUE_Abgleich);
 }
 
 void twin::Page_MSUE_Service(MenuSteps& m)
@@ -205,18 +175,12 @@ void twin::Page_MSUE_Service(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_MSUE_Service(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Page_MSUE_Service(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_MSUE_Service);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_MSUE_Service_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_MSUE_Service(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_MSUE_Service);
 }
 
 void twin::Menu_S_View(MenuSteps& m)
@@ -233,18 +197,12 @@ void twin::Menu_S_View(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_View(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_S_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_S_View);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_View_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_View);
 }
 
 void twin::Menu_M_View(MenuSteps& m)
@@ -262,18 +220,12 @@ void twin::Menu_M_View(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_View(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_M_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_M_View);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_View_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_M_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_M_View);
 }
 
 void twin::Menu_S_Alarm(MenuSteps& m)
@@ -291,18 +243,12 @@ void twin::Menu_S_Alarm(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Menu_S_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Menu_S_Alarm);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Alarm_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_Alarm);
 }
 
 void twin::Menu_M_Alarm(MenuSteps& m)
@@ -320,18 +266,12 @@ void twin::Menu_M_Alarm(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_M_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_M_Alarm);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Alarm_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_M_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_M_Alarm);
 }
 
 // ---- value displays ----
@@ -354,18 +294,12 @@ void twin::OnlineWindow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineWindow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineWindow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineWindow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineWindow_display);
 }
 
 void twin::Val_volume_flow_display(MenuSteps& m)
@@ -377,18 +311,12 @@ void twin::Val_volume_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_volume_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_volume_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_volume_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_volume_flow_display);
 }
 
 void twin::Val_calc_mass_flow_display(MenuSteps& m)
@@ -401,18 +329,12 @@ void twin::Val_calc_mass_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_calc_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_calc_mass_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_calc_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_calc_mass_flow_display);
 }
 
 void twin::Val_mass_flow_display(MenuSteps& m)
@@ -425,18 +347,12 @@ void twin::Val_mass_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_mass_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_mass_flow_display);
 }
 
 void twin::BarVal_volume_flow_display(MenuSteps& m)
@@ -450,18 +366,12 @@ void twin::BarVal_volume_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::BarVal_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::BarVal_volume_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::BarVal_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::BarVal_volume_flow_display);
 }
 
 void twin::BarVal_mass_flow_display(MenuSteps& m)
@@ -477,18 +387,12 @@ void twin::BarVal_mass_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::BarVal_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::BarVal_mass_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::BarVal_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::BarVal_mass_flow_display);
 }
 
 void twin::Page_display_ao(MenuSteps& m)
@@ -501,18 +405,12 @@ void twin::Page_display_ao(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_display_ao(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Page_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_display_ao);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_display_ao_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_display_ao);
 }
 
 void twin::Group_display_ao(MenuSteps& m)
@@ -524,18 +422,12 @@ void twin::Group_display_ao(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_display_ao(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Group_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Group_display_ao);
 }
 
 CDDObject* CAttributeCalculation::calc_Group_display_ao_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Group_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Group_display_ao);
 }
 
 // ---- diagnosis, simulation and resets ----
@@ -559,18 +451,12 @@ void twin::OnlineWindow_diagnosis(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::OnlineWindow_diagnosis(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::OnlineWindow_diagnosis);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineWindow_diagnosis(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineWindow_diagnosis);
 }
 
 void twin::Menu_S_simulation(MenuSteps& m)
@@ -589,18 +475,12 @@ void twin::Menu_S_simulation(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Menu_S_simulation(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Menu_S_simulation);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_simulation_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::Menu_S_simulation(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::Menu_S_simulation);
 }
 
 void twin::Menu_S_reset_func(MenuSteps& m)
@@ -617,18 +497,12 @@ void twin::Menu_S_reset_func(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Menu_S_reset_func(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Menu_S_reset_func);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_reset_func_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_reset_func(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_reset_func);
 }
 
 // ---- access code and debug code ----
@@ -642,18 +516,12 @@ void twin::OnlineDialog_access_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineDialog_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineDialog_access_code);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::OnlineDialog_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::OnlineDialog_access_code);
 }
 
 void twin::Page_access_code(MenuSteps& m)
@@ -666,18 +534,12 @@ void twin::Page_access_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Page_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_access_code);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_access_code);
 }
 
 void twin::Group_access_code(MenuSteps& m)
@@ -692,18 +554,12 @@ void twin::Group_access_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Group_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Group_access_code);
 }
 
 CDDObject* CAttributeCalculation::calc_Group_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Group_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Group_access_code);
 }
 
 void twin::debug_code(MenuSteps& m)
@@ -716,18 +572,12 @@ void twin::debug_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_debug_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::debug_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::debug_code);
 }
 
 CDDObject* CAttributeCalculation::calc_debug_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::debug_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::debug_code);
 }
 
 void twin::Menu_Procedures(MenuSteps& m)
@@ -740,18 +590,12 @@ void twin::Menu_Procedures(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Procedures(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Procedures(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Procedures);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Procedures_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Procedures(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Procedures);
 }
 
 void twin::OnlineDialog_system_reset(MenuSteps& m)
@@ -763,18 +607,12 @@ void twin::OnlineDialog_system_reset(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::OnlineDialog_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::OnlineDialog_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineDialog_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_system_reset);
 }
 
 void twin::Page_system_reset(MenuSteps& m)
@@ -787,18 +625,12 @@ void twin::Page_system_reset(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_system_reset(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Page_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Page_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_system_reset_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::Page_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::Page_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_qx_simulation(Context context, CDDObject* obj)
@@ -823,18 +655,12 @@ void twin::Menu_Debuggen(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Debuggen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Debuggen);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Debuggen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Debuggen);
 }
 
 void twin::Menu_Debuggen1(MenuSteps& m)
@@ -861,18 +687,12 @@ void twin::Menu_Debuggen1(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Debuggen1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Debuggen1);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen1_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Debuggen1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Debuggen1);
 }
 
 void twin::Menu_Debuggen2(MenuSteps& m)
@@ -884,18 +704,12 @@ void twin::Menu_Debuggen2(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen2(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Debuggen2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Debuggen2);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen2_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Debuggen2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Debuggen2);
 }
 
 // ---- tab tables and top tabs ----
@@ -910,18 +724,12 @@ void twin::Table_Main_Specialist(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Specialist(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Table_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Table_Main_Specialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Specialist_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Table_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Table_Main_Specialist);
 }
 
 void twin::Table_Main_Maintenance(MenuSteps& m)
@@ -934,18 +742,12 @@ void twin::Table_Main_Maintenance(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Table_Main_Maintenance(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Table_Main_Maintenance);
 }
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Table_Main_Maintenance(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Table_Main_Maintenance);
 }
 
 void twin::Tab_s_QX_Std_Opalcast(MenuSteps& m)
@@ -961,18 +763,12 @@ void twin::Tab_s_QX_Std_Opalcast(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Std_Opalcast(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Std_Opalcast);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Std_Opalcast(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Std_Opalcast);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Matrix(Context context, CDDObject* obj)
@@ -1126,16 +922,10 @@ void twin::Tab_s_interface(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_interface(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_interface);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_interface_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_interface(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_interface);
 }

@@ -120,9 +120,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_O
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj, kOnlineLast);
-    twin::Tab_s_QX_WK_Conf_Supervision(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_ONLINE(Context context, CDDObject* obj)

@@ -17,19 +17,14 @@ void twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m)
@@ -47,18 +42,12 @@ void twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(MenuSteps& m)
@@ -80,19 +69,13 @@ void twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung(Context context, CDDObject* obj)
@@ -132,18 +115,12 @@ void twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(MenuSteps& m, Qualification 
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige, NoQualification);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(MenuSteps& m)
@@ -157,19 +134,13 @@ void twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(MenuSteps& m)
@@ -183,19 +154,13 @@ void twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(MenuSteps& m)
@@ -210,19 +175,13 @@ void twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(MenuSteps& m)
@@ -237,19 +196,13 @@ void twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(MenuSteps& m)
@@ -264,19 +217,13 @@ void twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(MenuSteps& m)
@@ -291,17 +238,11 @@ void twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex);
 }

@@ -16,18 +16,12 @@ void twin::Tab_s_QX_WK_Conf_Simulat_System(MenuSteps& m, Qualification qualifica
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Simulat_System(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Simulat_System, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Simulat_System(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Simulat_System, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betrieb(Context context, CDDObject* obj)
@@ -86,18 +80,12 @@ void twin::Tab_s_QX_WK_Conf_Sensor_Version(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Sensor_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Sensor_Version);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Sensor_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Sensor_Version);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(MenuSteps& m)
@@ -116,19 +104,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
 }
 
 void twin::Tab_s_QX_WK_Conf_Amp_Version(MenuSteps& m)
@@ -156,18 +138,12 @@ void twin::Tab_s_QX_WK_Conf_Amp_Version(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Amp_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Amp_Version);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Amp_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Amp_Version);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(MenuSteps& m)
@@ -189,19 +165,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(MenuSteps& m)
@@ -223,19 +193,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(MenuSteps& m)
@@ -255,19 +219,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(MenuSteps& m)
@@ -282,19 +240,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(MenuSteps& m
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
 }
 
 // ---- sensor coefficients: unqualified with service access, qualified otherwise ----
@@ -321,19 +273,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(MenuSteps
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(MenuSteps& m)
@@ -360,19 +308,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(MenuSteps& m)
@@ -395,19 +337,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
 }
 
 // ---- certificates ----
@@ -415,8 +351,5 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 // The certificates tab is the same in both tab sets.
 CDDObject* CAttributeCalculation::calc_Tab_m_certificates_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_certificates(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_certificates);
 }

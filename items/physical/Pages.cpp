@@ -103,10 +103,7 @@ void twin::Tab_s_ident_device(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_certificates(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_certificates);
 }
 
 // The second identification tab set shows the same certificates tab.

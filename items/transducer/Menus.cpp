@@ -74,18 +74,12 @@ void twin::Tab_s_trans1_input_meassurelimit(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_trans1_input_meassurelimit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_trans1_input_meassurelimit);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_trans1_input_meassurelimit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_trans1_input_meassurelimit);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context context, CDDObject* obj)
@@ -114,18 +108,12 @@ void twin::Tab_s_control_parameter(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_control_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_control_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_control_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_control_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, CDDObject* obj)
@@ -152,18 +140,12 @@ void twin::Group_display_volume_flow(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_display_volume_flow(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Group_display_volume_flow(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Group_display_volume_flow);
 }
 
 CDDObject* CAttributeCalculation::calc_Group_display_volume_flow_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Group_display_volume_flow(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Group_display_volume_flow);
 }
 
 void twin::Val_density_display(MenuSteps& m)
@@ -175,18 +157,12 @@ void twin::Val_density_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_density_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_density_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_density_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_density_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_density_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_density_display);
 }
 
 void twin::Val_sampling_freq_display(MenuSteps& m)
@@ -199,18 +175,12 @@ void twin::Val_sampling_freq_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_sampling_freq_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_sampling_freq_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_sampling_freq_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_sampling_freq_display);
 }
 
 void twin::Val_temperature_display(MenuSteps& m)
@@ -223,18 +193,12 @@ void twin::Val_temperature_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_temperature_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_temperature_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_temperature_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_temperature_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_temperature_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_temperature_display);
 }
 
 void twin::Val_corr_vol_flow_value(MenuSteps& m)
@@ -247,18 +211,12 @@ void twin::Val_corr_vol_flow_value(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_corr_vol_flow_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_corr_vol_flow_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_corr_vol_flow_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_corr_vol_flow_value);
 }
 
 void twin::Val_ref_density_value(MenuSteps& m)
@@ -271,18 +229,12 @@ void twin::Val_ref_density_value(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_ref_density_value(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_ref_density_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_ref_density_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_ref_density_value_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_ref_density_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_ref_density_value);
 }
 
 void twin::Tab_s_spec_trans1_parameter(MenuSteps& m)
@@ -296,18 +248,12 @@ void twin::Tab_s_spec_trans1_parameter(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_spec_trans1_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_spec_trans1_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_spec_trans1_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_spec_trans1_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context context, CDDObject* obj)
@@ -373,18 +319,12 @@ void twin::Tab_s_QX_Hersteller_Device_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_Hersteller_Device_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Hersteller_Device_Matrix);
 }
 
 void twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(MenuSteps& m)
@@ -400,16 +340,10 @@ void twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_Hersteller_Diagnosis_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Hersteller_Diagnosis_Matrix);
 }
