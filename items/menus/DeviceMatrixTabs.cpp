@@ -13,11 +13,27 @@ const char* const kDisplayFunction =
     "Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni Display";
 const char* const kMultiplex = "Multiplex  |de|Multiplex  |fr|Multiplex  |it|Multiplex";
 
+// Whether a matrix body serves the specialist's tab (and its online twin) or the maintenance tab.
+constexpr bool kSpecialist = false;
+constexpr bool kMaintenance = true;
+
 } // namespace
 
 // ---- matrix tabs ----
 
-void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
+void twin::displayFunctionGroups(MenuSteps& m)
+{
+    m.entry(item::Tab_s_QX_Display_Function_v3);
+    m.entry(item::Tab_s_QX_Display_Function_v4);
+    m.entry(item::Tab_s_QX_Display_Function_v5);
+    m.entry(item::Tab_s_QX_Display_Function_v6);
+    m.entry(item::Tab_s_QX_Display_Function_v7);
+    m.entry(item::Tab_s_QX_Display_Function_v8);
+    m.entry(item::Tab_s_QX_Display_Function_v9);
+}
+
+// The maintenance tab lists the groups V4 and V5 whatever the variant.
+void twin::Tab_s_QX_Device_Matrix(MenuSteps& m, bool maintenance)
 {
     m.label(kDeviceMatrix);
     m.items();
@@ -25,9 +41,10 @@ void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
     m.entry(item::Tab_s_QX_Device_Matrix_v1);
     m.entry(item::Tab_s_QX_v2);
     m.entry(item::Tab_s_QX_Device_Matrix_v3);
-    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8)
+    if (maintenance || m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2 ||
+        m.value(item::phys_measid) == 8)
         m.entry(item::Tab_s_QX_Device_Matrix_v4);
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
+    if (maintenance || m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
         m.entry(item::Tab_s_QX_Device_Matrix_v5);
     m.entry(item::Tab_s_QX_Device_Matrix_v6);
     m.entry(item::Tab_s_QX_Device_Matrix_v7);
@@ -39,36 +56,21 @@ void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix);
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kDeviceMatrix);
-    m.items();
-    m.entry(item::Tab_s_QX_Device_Matrix_v0);
-    m.entry(item::Tab_s_QX_Device_Matrix_v1);
-    m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Device_Matrix_v3);
-    m.entry(item::Tab_s_QX_Device_Matrix_v4);
-    m.entry(item::Tab_s_QX_Device_Matrix_v5);
-    m.entry(item::Tab_s_QX_Device_Matrix_v6);
-    m.entry(item::Tab_s_QX_Device_Matrix_v7);
-    m.entry(item::Tab_s_QX_Device_Matrix_v8);
-    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
-        m.entry(item::Tab_s_QX_Device_Matrix_v9);
-    m.entry(item::Tab_s_QX_vA);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix, kMaintenance);
 }
 
-void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m)
+// The maintenance tab lists the group V9 too, for the variants 4 and 8.
+void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m, bool maintenance)
 {
     m.label(kServiceAnalysis);
     m.items();
@@ -78,35 +80,24 @@ void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m)
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
+    if (maintenance && (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8))
+        m.entry(item::Tab_s_QX_Diagnosis_Matrix_v9);
     m.entry(item::Tab_s_QX_vA);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix);
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kServiceAnalysis);
-    m.items();
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v0);
-    m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v4);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
-        m.entry(item::Tab_s_QX_Diagnosis_Matrix_v9);
-    m.entry(item::Tab_s_QX_vA);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix, kMaintenance);
 }
 
 void twin::Tab_s_QX_Display_Matrix(MenuSteps& m)
@@ -114,13 +105,7 @@ void twin::Tab_s_QX_Display_Matrix(MenuSteps& m)
     m.label(kDisplayFunction);
     m.items();
     m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Display_Function_v3);
-    m.entry(item::Tab_s_QX_Display_Function_v4);
-    m.entry(item::Tab_s_QX_Display_Function_v5);
-    m.entry(item::Tab_s_QX_Display_Function_v6);
-    m.entry(item::Tab_s_QX_Display_Function_v7);
-    m.entry(item::Tab_s_QX_Display_Function_v8);
-    m.entry(item::Tab_s_QX_Display_Function_v9);
+    twin::displayFunctionGroups(m);
     m.entry(item::Tab_s_QX_vA);
 }
 
@@ -136,20 +121,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix_ONLINE(Context co
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kDisplayFunction);
-    m.items();
-    m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Display_Function_v3);
-    m.entry(item::Tab_s_QX_Display_Function_v4);
-    m.entry(item::Tab_s_QX_Display_Function_v5);
-    m.entry(item::Tab_s_QX_Display_Function_v6);
-    m.entry(item::Tab_s_QX_Display_Function_v7);
-    m.entry(item::Tab_s_QX_Display_Function_v8);
-    m.entry(item::Tab_s_QX_Display_Function_v9);
-    m.entry(item::Tab_s_QX_vA);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Matrix);
 }
 
 // ---- group tabs V0 to V2 ----

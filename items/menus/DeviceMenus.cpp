@@ -911,13 +911,7 @@ void twin::Tab_s_interface(MenuSteps& m)
     m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
             "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
     m.items();
-    m.entry(item::Tab_s_QX_Display_Function_v3);
-    m.entry(item::Tab_s_QX_Display_Function_v4);
-    m.entry(item::Tab_s_QX_Display_Function_v5);
-    m.entry(item::Tab_s_QX_Display_Function_v6);
-    m.entry(item::Tab_s_QX_Display_Function_v7);
-    m.entry(item::Tab_s_QX_Display_Function_v8);
-    m.entry(item::Tab_s_QX_Display_Function_v9);
+    twin::displayFunctionGroups(m);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObject* obj)

@@ -26,27 +26,11 @@ CDDObject* totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
 
 // ---- service-tool sub-tabs ----
 
-// The response time with empty-pipe detection on; the adjustment values with service access too.
+// The empty-pipe adjustment dialog's body.
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("EPD Adjustment  |de|MSÜ Abgleich");
-    m.items();
-    m.memberEntry(item::profil_par, "std_trans1_epd_adjustment");
-    m.entry(item::trans1_empty_pipe_detection);
-    if (m.value(item::trans1_empty_pipe_detection) > 0) {
-        m.entry(item::trans1_epd_response_time);
-        if (m.value(item::trans1_status_access) == 2) {
-            m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_oed_full_value, Qualified1);
-            m.entry(item::trans1_oed_empty_value, Qualified1);
-            m.entry(item::trans1_epd_periode);
-        }
-    }
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_MSUE_Abgleich);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE(

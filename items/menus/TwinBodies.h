@@ -30,6 +30,8 @@ void Tab_s_const(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay);
 // The eight sensor entries of the first device variant: all but the last carry the qualification.
 void sensorData(MenuSteps& m, Qualification qualification);
+// The display-function group tabs V3 to V9, which the display matrix and the interface tab list.
+void displayFunctionGroups(MenuSteps& m);
 
 // Menus of the device, matrix and service-tool sections and of the transducer and physical
 // blocks whose online twins stand beside them, by file.
@@ -50,8 +52,9 @@ void Tab_s_QX_WK_Conf_Basic_function_Kommunikation(MenuSteps& m, std::int32_t se
 void Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualification adjustment);
 
 // DeviceMatrixTabs.cpp
-void Tab_s_QX_Device_Matrix(MenuSteps& m);
-void Tab_s_QX_Diagnosis_Matrix(MenuSteps& m);
+// The device and diagnosis matrices, which the maintenance tabs share too, with more group tabs.
+void Tab_s_QX_Device_Matrix(MenuSteps& m, bool maintenance);
+void Tab_s_QX_Diagnosis_Matrix(MenuSteps& m, bool maintenance);
 void Tab_s_QX_Display_Matrix(MenuSteps& m);
 void Tab_s_QX_Device_Matrix_v0(MenuSteps& m);
 void Tab_s_QX_Diagnosis_Matrix_v0(MenuSteps& m);
