@@ -2,6 +2,7 @@
 // and PROFIBUS settings, process parameters with the empty-pipe detection, sensor data and the
 // supervision system's settings, each offline tab beside its online twin, which shares its body
 // and keeps the differences of its own.
+#include "TotalizerInstance.h"
 #include "TwinBodies.h"
 
 namespace {
@@ -10,9 +11,35 @@ const char* const kConfiguration = "Configuration  |de|Einstellungen";
 const char* const kTotalizerValue =
     "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador";
 
+// One totalizer's offline bus tab: its value, overflow and channel, the unit only while the channel
+// is on (0 is off), and the parameter collection's members for set, preset and mode.
+CDDObject* totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t, const char* setMember,
+                        const char* presetMember)
+{
+    m.label(t.title);
+    m.items();
+    m.entry(t.of(item::func2_TOT_total_value));
+    m.entry(t.overflow);
+    m.entry(t.channelNew);
+    if (m.value(t.channelNew) != 0)
+        m.entry(t.of(item::func2_TOT_unit_tot));
+    m.memberEntry(item::profil_par, setMember);
+    m.memberEntry(item::profil_par, presetMember);
+    m.memberEntry(item::profil_par, t.modeMember);
+    m.access(ACCESS_OFFLINE);
+    return m.done();
+}
+
 } // namespace
 
 // ---- totalizers ----
+
+void twin::totalizerValue(MenuSteps& m, const totalizer::TotalizerInstance& t)
+{
+    m.label(kTotalizerValue);
+    m.items();
+    m.entry(t.of(item::func2_TOT_total_value));
+}
 
 // The offline tab qualifies the totalizer's set member and the cyclic calculation, the online one
 // neither.
@@ -106,117 +133,57 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
                                                                                                 CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Totalizer 1  |de|Summenzähler 1");
-    m.items();
-    m.entry(item::func2_TOT_total_value);
-    m.entry(item::TOT1_overflow);
-    m.entry(item::func2_TOT_channel_new);
-    if (m.value(item::func2_TOT_channel_new) != 0)
-        m.entry(item::func2_TOT_unit_tot);
-    m.memberEntry(item::profil_par, "std_func2_TOT_set_tot");
-    m.memberEntry(item::profil_par, "std_func2_TOT_preset_tot");
-    m.memberEntry(item::profil_par, "std_func2_TOT_mode_tot");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(MenuSteps& m)
-{
-    m.label(kTotalizerValue);
-    m.items();
-    m.entry(item::func2_TOT_total_value);
+    return totalizerTab(m, totalizer::kFunc2, "std_func2_TOT_set_tot", "std_func2_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
+    return twinMenu(*this, context, obj, kOfflineLast, twin::totalizerValue, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::totalizerValue, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2(Context context,
                                                                                                 CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Totalizer 2  |de|Summenzähler 2");
-    m.items();
-    m.entry(item::func3_TOT_total_value);
-    m.entry(item::TOT2_overflow);
-    m.entry(item::func3_TOT_channel_new);
-    if (m.value(item::func3_TOT_channel_new) != 0)
-        m.entry(item::func3_TOT_unit_tot);
-    m.memberEntry(item::profil_par, "std_func3_TOT_set_tot");
-    m.memberEntry(item::profil_par, "std_func3_TOT_preset_tot");
-    m.memberEntry(item::profil_par, "std_func3_TOT_mode_tot");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(MenuSteps& m)
-{
-    m.label(kTotalizerValue);
-    m.items();
-    m.entry(item::func3_TOT_total_value);
+    return totalizerTab(m, totalizer::kFunc3, "std_func3_TOT_set_tot", "std_func3_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
+    return twinMenu(*this, context, obj, kOfflineLast, twin::totalizerValue, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::totalizerValue, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3(Context context,
                                                                                                 CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Totalizer 3  |de|Summenzähler 3");
-    m.items();
-    m.entry(item::func4_TOT_total_value);
-    m.entry(item::TOT3_overflow);
-    m.entry(item::func4_TOT_channel_new);
-    if (m.value(item::func4_TOT_channel_new) != 0)
-        m.entry(item::func4_TOT_unit_tot);
-    m.memberEntry(item::profil_par, "std_func4_TOT_set_tot");
-    m.memberEntry(item::profil_par, "std_func4_TOT_preset_tot");
-    m.memberEntry(item::profil_par, "std_func4_TOT_mode_tot");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(MenuSteps& m)
-{
-    m.label(kTotalizerValue);
-    m.items();
-    m.entry(item::func4_TOT_total_value);
+    return totalizerTab(m, totalizer::kFunc4, "std_func4_TOT_set_tot", "std_func4_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast,
-                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
+    return twinMenu(*this, context, obj, kOfflineLast, twin::totalizerValue, totalizer::kFunc4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast,
-                    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::totalizerValue, totalizer::kFunc4);
 }
 
 // ---- PROFIBUS operation mode and information ----

@@ -8,6 +8,10 @@
 
 #include "Steps.h"
 
+namespace totalizer {
+struct TotalizerInstance;
+}
+
 namespace twin {
 
 void Menu_File(MenuSteps& m);
@@ -37,9 +41,8 @@ void displayFunctionGroups(MenuSteps& m);
 // blocks whose online twins stand beside them, by file.
 // BasicFunctionTabs.cpp
 void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(MenuSteps& m);
+// The value tab of one totalizer (Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value …).
+void totalizerValue(MenuSteps& m, const totalizer::TotalizerInstance& t);
 void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m);
