@@ -129,12 +129,6 @@ void Tab_s_interface(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Display_Control_Anzeige(MenuSteps& m, Qualification damping);
 
 // ServiceTabs.cpp
