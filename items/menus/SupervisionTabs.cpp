@@ -251,23 +251,28 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info
 
 // ---- sensor coefficients: unqualified with service access, qualified otherwise ----
 
+namespace {
+
+void coefficientTab(MenuSteps& m, const char* label, std::initializer_list<std::int32_t> coefficients)
+{
+    m.label(label);
+    m.items();
+    const Qualification qualification =
+        m.value(item::trans1_status_access) == 2 ? NoQualification : Qualified1;
+    for (std::int32_t coefficient : coefficients)
+        m.entry(coefficient, qualification);
+}
+
+} // namespace
+
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(MenuSteps& m)
 {
-    m.label("Flow Coef  |de|Durchfluss Koef.");
-    m.items();
-    if (m.value(item::trans1_status_access) == 2) {
-        m.entry(item::trans1_flow_coef_temp_KM);
-        m.entry(item::trans1_flow_coef_temp_KM2);
-        m.entry(item::trans1_flow_coef_temp_KT);
-        m.entry(item::trans1_flow_coef_cal_temp_KD1);
-        m.entry(item::trans1_flow_coef_cal_temp_KD2);
-    } else {
-        m.entry(item::trans1_flow_coef_temp_KM, Qualified1);
-        m.entry(item::trans1_flow_coef_temp_KM2, Qualified1);
-        m.entry(item::trans1_flow_coef_temp_KT, Qualified1);
-        m.entry(item::trans1_flow_coef_cal_temp_KD1, Qualified1);
-        m.entry(item::trans1_flow_coef_cal_temp_KD2, Qualified1);
-    }
+    coefficientTab(m, "Flow Coef  |de|Durchfluss Koef.",
+                   {item::trans1_flow_coef_temp_KM,
+                    item::trans1_flow_coef_temp_KM2,
+                    item::trans1_flow_coef_temp_KT,
+                    item::trans1_flow_coef_cal_temp_KD1,
+                    item::trans1_flow_coef_cal_temp_KD2});
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(
@@ -286,23 +291,13 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(MenuSteps& m)
 {
-    m.label("Dens.Coef  |de|Dichte Koef.");
-    m.items();
-    if (m.value(item::trans1_status_access) == 2) {
-        m.entry(item::trans1_dens_coef_C0);
-        m.entry(item::trans1_dens_coef_C1);
-        m.entry(item::trans1_dens_coef_C2);
-        m.entry(item::trans1_dens_coef_C3);
-        m.entry(item::trans1_dens_coef_C4);
-        m.entry(item::trans1_dens_coef_C5);
-    } else {
-        m.entry(item::trans1_dens_coef_C0, Qualified1);
-        m.entry(item::trans1_dens_coef_C1, Qualified1);
-        m.entry(item::trans1_dens_coef_C2, Qualified1);
-        m.entry(item::trans1_dens_coef_C3, Qualified1);
-        m.entry(item::trans1_dens_coef_C4, Qualified1);
-        m.entry(item::trans1_dens_coef_C5, Qualified1);
-    }
+    coefficientTab(m, "Dens.Coef  |de|Dichte Koef.",
+                   {item::trans1_dens_coef_C0,
+                    item::trans1_dens_coef_C1,
+                    item::trans1_dens_coef_C2,
+                    item::trans1_dens_coef_C3,
+                    item::trans1_dens_coef_C4,
+                    item::trans1_dens_coef_C5});
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(
@@ -319,19 +314,11 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(MenuSteps& m)
 {
-    m.label("Add.Coef  |de|Zusatz Koef.");
-    m.items();
-    if (m.value(item::trans1_status_access) == 2) {
-        m.entry(item::trans1_meas_tube_temp_min);
-        m.entry(item::trans1_meas_tube_temp_max);
-        m.entry(item::trans1_carrier_temp_min);
-        m.entry(item::trans1_carrier_temp_max);
-    } else {
-        m.entry(item::trans1_meas_tube_temp_min, Qualified1);
-        m.entry(item::trans1_meas_tube_temp_max, Qualified1);
-        m.entry(item::trans1_carrier_temp_min, Qualified1);
-        m.entry(item::trans1_carrier_temp_max, Qualified1);
-    }
+    coefficientTab(m, "Add.Coef  |de|Zusatz Koef.",
+                   {item::trans1_meas_tube_temp_min,
+                    item::trans1_meas_tube_temp_max,
+                    item::trans1_carrier_temp_min,
+                    item::trans1_carrier_temp_max});
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(
