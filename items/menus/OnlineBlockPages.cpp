@@ -173,7 +173,7 @@ CDDObject* CAttributeCalculation::calc_OnlineDialog_write_locking_ONLINE(Context
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_opunit_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_opunit);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_opunit, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_certificates_ONLINE(Context context, CDDObject* obj)
@@ -183,5 +183,5 @@ CDDObject* CAttributeCalculation::calc_Tab_s_certificates_ONLINE(Context context
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_device_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_device);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_device, Qualified1, NoQualification);
 }

@@ -21,8 +21,9 @@ void Page_diagnosis_trans1(MenuSteps& m);
 void Page_display_trans1(MenuSteps& m);
 void Page_diagnosis_phys_block(MenuSteps& m);
 void Page_reset(MenuSteps& m);
-void Tab_s_ident_opunit(MenuSteps& m);
-void Tab_s_ident_device(MenuSteps& m);
+// The physical block's identification tabs, which the second tab set shares with other qualifications.
+void Tab_s_ident_opunit(MenuSteps& m, Qualification tag);
+void Tab_s_ident_device(MenuSteps& m, Qualification serialNumber, Qualification identAndDate);
 void Tab_s_certificates(MenuSteps& m);
 void Tab_s_output(MenuSteps& m);
 void OnlineDialog_write_locking(MenuSteps& m);
