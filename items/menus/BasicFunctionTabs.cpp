@@ -13,8 +13,8 @@ const char* const kTotalizerValue =
 
 // One totalizer's offline bus tab: its value, overflow and channel, the unit only while the channel
 // is on (0 is off), and the parameter collection's members for set, preset and mode.
-CDDObject* totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t, const char* setMember,
-                        const char* presetMember)
+void totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t, const char* setMember,
+                  const char* presetMember)
 {
     m.label(t.title);
     m.items();
@@ -26,8 +26,6 @@ CDDObject* totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t, con
     m.memberEntry(item::profil_par, setMember);
     m.memberEntry(item::profil_par, presetMember);
     m.memberEntry(item::profil_par, t.modeMember);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
 }
 
 } // namespace
@@ -132,8 +130,8 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1(Context context,
                                                                                                 CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerTab(m, totalizer::kFunc2, "std_func2_TOT_set_tot", "std_func2_TOT_preset_tot");
+    return twinMenu(*this, context, obj, kOfflineLast, totalizerTab, totalizer::kFunc2, "std_func2_TOT_set_tot",
+                    "std_func2_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(
@@ -151,8 +149,8 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2(Context context,
                                                                                                 CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerTab(m, totalizer::kFunc3, "std_func3_TOT_set_tot", "std_func3_TOT_preset_tot");
+    return twinMenu(*this, context, obj, kOfflineLast, totalizerTab, totalizer::kFunc3, "std_func3_TOT_set_tot",
+                    "std_func3_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(
@@ -170,8 +168,8 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3(Context context,
                                                                                                 CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerTab(m, totalizer::kFunc4, "std_func4_TOT_set_tot", "std_func4_TOT_preset_tot");
+    return twinMenu(*this, context, obj, kOfflineLast, totalizerTab, totalizer::kFunc4, "std_func4_TOT_set_tot",
+                    "std_func4_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(

@@ -22,10 +22,7 @@ const char* const kOutputValueHelp =
 
 CDDObject* page(CAttributeCalculation& calc, Context context, CDDObject* obj, const Instance& block, Body body)
 {
-    MenuSteps m(calc, context, obj);
-    body(m, block);
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(calc, context, obj, kOnlineLast, body, block);
 }
 
 // ---- output value, diagnosis and alarm pages ----

@@ -7,7 +7,7 @@
 namespace {
 
 // The bus tab of one totalizer. The unit is listed only while the totalizer has a channel (0 is off).
-CDDObject* totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
+void totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
 {
     m.label(t.title);
     m.items();
@@ -18,8 +18,6 @@ CDDObject* totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
     m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
     m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
     m.entries({t.resetMethod, t.presetMethod});
-    m.access(ACCESS_ONLINE);
-    return m.done();
 }
 
 } // namespace
@@ -62,22 +60,19 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, totalizer::kFunc2);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerBusTab, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, totalizer::kFunc3);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerBusTab, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, totalizer::kFunc4);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerBusTab, totalizer::kFunc4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung_ONLINE(Context context,

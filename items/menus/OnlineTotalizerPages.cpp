@@ -25,9 +25,7 @@ MenuForm simulationForm(const TotalizerInstance& t) { return t.onlineSimulationF
 template <Body body, Form form = last>
 CDDObject* page(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    MenuSteps m(calc, context, obj, form(t));
-    body(m, t);
-    return m.done();
+    return twinMenu(calc, context, obj, form(t), body, t);
 }
 
 // ---- output value, diagnosis and alarm pages ----
