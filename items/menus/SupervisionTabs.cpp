@@ -64,18 +64,28 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betri
 
 // ---- versions ----
 
-void twin::Tab_s_QX_WK_Conf_Sensor_Version(MenuSteps& m)
+namespace {
+
+// The sensor's versions; the version-info tab qualifies the first two entries too.
+void sensorVersion(MenuSteps& m, const char* label, Qualification firstTwo)
 {
-    m.label("Sensor Version  |de|Sensor version");
+    m.label(label);
     m.items();
-    m.memberEntry(item::profil_par, "std_Service_V6H0");
-    m.memberEntry(item::profil_par, "std_Service_V6H1");
+    m.memberEntry(item::profil_par, "std_Service_V6H0", firstTwo);
+    m.memberEntry(item::profil_par, "std_Service_V6H1", firstTwo);
     if (m.value(item::trans1_status_access) == 2) {
         m.memberEntry(item::profil_par, "std_phys_hw_rev_sensor", Qualified1);
         m.memberEntry(item::profil_par, "std_phys_hw_ident_sensor", Qualified1);
         m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
     }
     m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
+}
+
+} // namespace
+
+void twin::Tab_s_QX_WK_Conf_Sensor_Version(MenuSteps& m)
+{
+    sensorVersion(m, "Sensor Version  |de|Sensor version", NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context context, CDDObject* obj)
@@ -90,16 +100,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version_ONLINE(Co
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(MenuSteps& m)
 {
-    m.label("Sensor  |de|Aufnehmer");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Service_V6H0", Qualified1);
-    m.memberEntry(item::profil_par, "std_Service_V6H1", Qualified1);
-    if (m.value(item::trans1_status_access) == 2) {
-        m.memberEntry(item::profil_par, "std_phys_hw_rev_sensor", Qualified1);
-        m.memberEntry(item::profil_par, "std_phys_hw_ident_sensor", Qualified1);
-        m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
-    }
-    m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
+    sensorVersion(m, "Sensor  |de|Aufnehmer", Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(Context context, CDDObject* obj)

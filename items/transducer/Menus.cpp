@@ -5,6 +5,14 @@
 // only for the device variants (phys_measid) that measure it.
 #include "TwinBodies.h"
 
+namespace {
+
+// The operation parameter tabs of both sets.
+const char* const kOperationParameter =
+    "Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos";
+
+} // namespace
+
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
@@ -96,7 +104,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context 
 
 void twin::Tab_s_control_parameter(MenuSteps& m)
 {
-    m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
+    m.label(kOperationParameter);
     m.items();
     m.entry(item::trans1_calibration_factor, Qualified1);
     m.entry(item::trans1_zero_point, Qualified1);
@@ -119,7 +127,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter_ONLINE(Context co
 CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
+    m.label(kOperationParameter);
     m.items();
     m.entry(item::trans1_calibration_factor, Qualified1);
     m.entry(item::trans1_zero_point, Qualified1);
@@ -256,16 +264,10 @@ CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter_ONLINE(Contex
     return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_spec_trans1_parameter);
 }
 
+// The second tab set shows the same tab.
 CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("Operation Parameter (manufacturer specific)  |de|Betriebsparameter (herstellerspezifisch)  "
-            "|fr|Parametres base (fabricant spécifique)  |it|Parametri di base (costruttore specifico)");
-    m.items();
-    m.entry(item::Tab_s_QX_Hersteller_Device_Matrix);
-    m.entry(item::Tab_s_QX_Hersteller_Diagnosis_Matrix);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_spec_trans1_parameter);
 }
 
 void twin::Tab_s_QX_Hersteller_Device_Matrix(MenuSteps& m)
