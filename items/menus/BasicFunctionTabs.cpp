@@ -233,10 +233,7 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualif
     m.entry(item::trans1_empty_pipe_detection);
     m.memberEntry(item::profil_par, "std_trans1_epd_response_time");
     m.entry(item::trans1_epd_adjustment, adjustment);
-    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_oed_full_value, Qualified1);
-    m.entry(item::trans1_oed_empty_value, Qualified1);
+    twin::epdAdjustmentValues(m);
     m.entry(item::trans1_epd_periode, adjustment);
 }
 
@@ -285,10 +282,7 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m)
     m.memberEntry(item::profil_par, "std_trans1_empty_pipe_detection");
     if (m.memberValue(item::profil_par, "std_trans1_empty_pipe_detection") > 0) {
         m.memberEntry(item::profil_par, "std_trans1_epd_response_time");
-        m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-        m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-        m.entry(item::trans1_oed_full_value, Qualified1);
-        m.entry(item::trans1_oed_empty_value, Qualified1);
+        twin::epdAdjustmentValues(m);
         m.entry(item::trans1_epd_periode, Qualified1);
     }
 }

@@ -134,6 +134,14 @@ CDDObject* CAttributeCalculation::calc_Menu_M_Device_ONLINE(Context context, CDD
 
 // ---- empty-pipe-detection adjustment ----
 
+void twin::epdAdjustmentValues(MenuSteps& m)
+{
+    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_oed_full_value, Qualified1);
+    m.entry(item::trans1_oed_empty_value, Qualified1);
+}
+
 void twin::OnlineDialog_MSUE_Abgleich(MenuSteps& m)
 {
     m.label("EPD Adjustment  |de|MSÜ Abgleich");
@@ -143,10 +151,7 @@ void twin::OnlineDialog_MSUE_Abgleich(MenuSteps& m)
     if (m.value(item::trans1_empty_pipe_detection) > 0) {
         m.entry(item::trans1_epd_response_time);
         if (m.value(item::trans1_status_access) == 2) {
-            m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_oed_full_value, Qualified1);
-            m.entry(item::trans1_oed_empty_value, Qualified1);
+            twin::epdAdjustmentValues(m);
             m.entry(item::trans1_epd_periode);
         }
     }
@@ -166,10 +171,7 @@ void twin::Page_MSUE_Service(MenuSteps& m)
 {
     m.label("EPD Adjustment 2  |de|MSÜ Abgleich 2");
     m.items();
-    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_oed_full_value, Qualified1);
-    m.entry(item::trans1_oed_empty_value, Qualified1);
+    twin::epdAdjustmentValues(m);
     m.entry(item::trans1_epd_periode);
 }
 

@@ -35,6 +35,8 @@ void Tab_s_const(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay);
 // The eight sensor entries of the first device variant: all but the last carry the qualification.
 void sensorData(MenuSteps& m, Qualification qualification);
+// The four adjustment values of the empty-pipe detection, qualified, which its tabs and pages list.
+void epdAdjustmentValues(MenuSteps& m);
 // The display-function group tabs V3 to V9, which the display matrix and the interface tab list.
 void displayFunctionGroups(MenuSteps& m);
 
