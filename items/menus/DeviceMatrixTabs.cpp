@@ -7,8 +7,7 @@
 namespace {
 
 const char* const kDeviceMatrix = "Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi";
-const char* const kServiceAnalysis =
-    "Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis";
+using twinLabel::kServiceAnalysis;
 const char* const kDisplayFunction =
     "Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni Display";
 const char* const kMultiplex = "Multiplex  |de|Multiplex  |fr|Multiplex  |it|Multiplex";

@@ -114,17 +114,8 @@ CDDObject* CAttributeCalculation::calc_Page_display_trans1_ONLINE(Context contex
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_flow_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal");
-    m.items();
-    m.entry(item::trans1_low_flow_cutoff);
-    m.entry(item::trans1_measurement_mode);
-    m.entry(item::trans1_flow_direction);
-    m.entry(item::trans1_sampling_freq_units);
-    m.entry(item::Tab_s_control_parameter_ONLINE);
-    m.entry(item::Tab_s_trans1_input_meassurelimit_ONLINE);
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_trans1_flow, NoQualification,
+                    item::Tab_s_control_parameter_ONLINE, item::Tab_s_trans1_input_meassurelimit_ONLINE);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_opconds_ONLINE(Context context, CDDObject* obj)

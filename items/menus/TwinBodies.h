@@ -37,6 +37,8 @@ void Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay);
 void sensorData(MenuSteps& m, Qualification qualification);
 // The four adjustment values of the empty-pipe detection, qualified, which its tabs and pages list.
 void epdAdjustmentValues(MenuSteps& m);
+// The transducer block's flow tab, over the sub-tabs of its tab set.
+void Tab_s_trans1_flow(MenuSteps& m, Qualification flow, std::int32_t controlParameter, std::int32_t measuringLimits);
 // The display-function group tabs V3 to V9, which the display matrix and the interface tab list.
 void displayFunctionGroups(MenuSteps& m);
 
@@ -162,7 +164,7 @@ void Tab_s_QX_WK_Conf_Simulat_System(MenuSteps& m, Qualification qualification);
 void Tab_spec_parameter(MenuSteps& m);
 
 // Menus.cpp
-void Tab_s_trans1_input_meassurelimit(MenuSteps& m);
+void Tab_s_trans1_input_meassurelimit(MenuSteps& m, Qualification unit);
 void Tab_s_control_parameter(MenuSteps& m);
 void Group_display_volume_flow(MenuSteps& m);
 void Val_density_display(MenuSteps& m);
@@ -188,6 +190,8 @@ inline constexpr char kOutput[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  
 inline constexpr char kAoDisplay[] = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
 inline constexpr char kIdentification[] =
     "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación";
+inline constexpr char kServiceAnalysis[] =
+    "Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis";
 inline constexpr char kMeasuredValue[] =
     "Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido";
 

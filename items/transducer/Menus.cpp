@@ -15,17 +15,8 @@ const char* const kOperationParameter =
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal");
-    m.items();
-    m.entry(item::trans1_low_flow_cutoff, Qualified1);
-    m.entry(item::trans1_measurement_mode, Qualified1);
-    m.entry(item::trans1_flow_direction, Qualified1);
-    m.entry(item::trans1_sampling_freq_units);
-    m.entry(item::Tab_m_control_parameter);
-    m.entry(item::Tab_m_trans1_input_meassurelimit);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_trans1_flow, Qualified1,
+                    item::Tab_m_control_parameter, item::Tab_m_trans1_input_meassurelimit);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CDDObject* obj)
@@ -71,35 +62,29 @@ void twin::Page_display_trans1(MenuSteps& m)
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
 }
 
-void twin::Tab_s_trans1_input_meassurelimit(MenuSteps& m)
+// The second tab set qualifies the unit.
+void twin::Tab_s_trans1_input_meassurelimit(MenuSteps& m, Qualification unit)
 {
     m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
     m.items();
-    m.entry(item::trans1_volume_flow_unit);
+    m.entry(item::trans1_volume_flow_unit, unit);
     m.entry(item::trans1_volume_flow_lower_limit);
     m.entry(item::trans1_volume_flow_upper_limit);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_trans1_input_meassurelimit);
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_trans1_input_meassurelimit, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_trans1_input_meassurelimit);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_trans1_input_meassurelimit, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
-    m.items();
-    m.entry(item::trans1_volume_flow_unit, Qualified1);
-    m.entry(item::trans1_volume_flow_lower_limit);
-    m.entry(item::trans1_volume_flow_upper_limit);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_trans1_input_meassurelimit, Qualified1);
 }
 
 void twin::Tab_s_control_parameter(MenuSteps& m)
