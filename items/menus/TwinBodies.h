@@ -1,7 +1,9 @@
-// The bodies an offline menu shares with an online twin that stands in another file: label, help,
-// the item list and its entries. Each callback sets the access at its own place through twinMenu:
+// The bodies an offline menu shares with its online twin and with the second tab set's menu: label,
+// help, the item list and its entries. Each callback sets the access at its own place through
+// twinMenu, and hands on what its menu differs in (a qualification, a sub-tab, an instance):
 //
 //     return twinMenu(*this, context, obj, kOnlineLast, twin::Page_reset);
+//     return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_ident_opunit, Qualified1);
 //
 // Each body is named after the offline menu and stands beside its callback.
 #pragma once
