@@ -159,14 +159,6 @@ void displayGroup(MenuSteps& m, const Instance& b)
     m.entry(b.funcN_AI_out_status_limit, Qualified1);
 }
 
-void displayInGroup(MenuSteps& m, const Instance& b)
-{
-    m.label(twinLabel::kInput);
-    m.items();
-    m.entry(b.funcN_AI_channel, Qualified1);
-    m.entry(b.funcN_AI_simulation_enabled, Qualified1);
-}
-
 // ---- simulation dialog, pages and groups ----
 
 void simulationDialog(MenuSteps& m, const Instance& b)
@@ -235,6 +227,15 @@ void interfaceTab(MenuSteps& m, const Instance& b)
 
 } // namespace
 
+// The observe menu's input group of the first block shows the same.
+void twin::analogInputDisplayIn(MenuSteps& m, const analog_input::AnalogInputInstance& b)
+{
+    m.label(twinLabel::kInput);
+    m.items();
+    m.entry(b.funcN_AI_channel, Qualified1);
+    m.entry(b.funcN_AI_simulation_enabled, Qualified1);
+}
+
 // The first block's tab; the second block's has contents of its own.
 CDDObject* CAttributeCalculation::calc_Tab_s_func1_ONLINE(Context context, CDDObject* obj)
 {
@@ -273,7 +274,7 @@ ANALOG_INPUT_PAGE(Page_alarm_sum_func1_ONLINE, Page_alarm_sum_func5_ONLINE, alar
 ANALOG_INPUT_PAGE(Page_display_func1_ONLINE, Page_display_func5_ONLINE, displayPage)
 ANALOG_INPUT_PAGE(Group_display_func1_ONLINE, Group_display_func5_ONLINE, displayGroup)
 ANALOG_INPUT_PAGE(Group_display_func1_out_ONLINE, Group_display_func5_out_ONLINE, displayOutGroup)
-ANALOG_INPUT_PAGE(Group_display_func1_in_ONLINE, Group_display_func5_in_ONLINE, displayInGroup)
+ANALOG_INPUT_PAGE(Group_display_func1_in_ONLINE, Group_display_func5_in_ONLINE, twin::analogInputDisplayIn)
 ANALOG_INPUT_PAGE(OnlineDialog_simulation_func1_ONLINE, OnlineDialog_simulation_func5_ONLINE, simulationDialog)
 ANALOG_INPUT_PAGE(Page_simulation_input_func1_ONLINE, Page_simulation_input_func5_ONLINE, simulationInputPage)
 ANALOG_INPUT_PAGE(Group_simulate_input_func1_ONLINE, Group_simulate_input_func5_ONLINE, simulationInputGroup)

@@ -152,13 +152,6 @@ void displayOutGroup(MenuSteps& m, const TotalizerInstance& t)
     m.memberEntry(t.shortCollection, "alarm_sum");
 }
 
-void displayInGroup(MenuSteps& m, const TotalizerInstance& t)
-{
-    m.label(twinLabel::kInput);
-    m.items();
-    m.entry(t.late(item::func2_TOT_channel), Qualified1);
-}
-
 void simulationDialog(MenuSteps& m, const TotalizerInstance& t)
 {
     m.label(t.simulationTitle);
@@ -219,6 +212,14 @@ void limitsTab(MenuSteps& m, const TotalizerInstance& t)
 
 } // namespace
 
+// The observe menu's input group of the first totalizer shows the same.
+void twin::totalizerDisplayIn(MenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(twinLabel::kInput);
+    m.items();
+    m.entry(t.late(item::func2_TOT_channel), Qualified1);
+}
+
 TOTALIZER_CALLBACKS(Val_, _out_display_ONLINE, page<outValueDisplay>)
 TOTALIZER_CALLBACKS(Page_diagnosis_, _ONLINE, (page<diagnosis, diagnosisForm>))
 TOTALIZER_CALLBACKS(OnlineWindow_S_alarm_, _ONLINE, page<alarmWindow>)
@@ -235,7 +236,7 @@ TOTALIZER_CALLBACKS(Page_display_, _ONLINE, page<displayPage>)
 TOTALIZER_CALLBACKS(Group_display_, _ONLINE, page<displayGroup>)
 TOTALIZER_CALLBACKS(Val_display_, _ONLINE, page<valueDisplay>)
 TOTALIZER_CALLBACKS(Group_display_, _out_ONLINE, page<displayOutGroup>)
-TOTALIZER_CALLBACKS(Group_display_, _in_ONLINE, page<displayInGroup>)
+TOTALIZER_CALLBACKS(Group_display_, _in_ONLINE, page<twin::totalizerDisplayIn>)
 TOTALIZER_CALLBACKS(OnlineDialog_simulation_, _ONLINE, (page<simulationDialog, simulationForm>))
 TOTALIZER_CALLBACKS(Page_simulation_output_, _ONLINE, page<simulationOutputPage>)
 TOTALIZER_CALLBACKS(Group_simulate_output_, _ONLINE, page<simulationOutputGroup>)

@@ -10,6 +10,9 @@
 
 #include "Steps.h"
 
+namespace analog_input {
+struct AnalogInputInstance;
+}
 namespace totalizer {
 struct TotalizerInstance;
 }
@@ -41,6 +44,9 @@ void sensorData(MenuSteps& m, Qualification qualification);
 void epdAdjustmentValues(MenuSteps& m);
 // The transducer block's flow tab, over the sub-tabs of its tab set.
 void Tab_s_trans1_flow(MenuSteps& m, Qualification flow, std::int32_t controlParameter, std::int32_t measuringLimits);
+// The input group of a block's display page, which the observe menu's groups share.
+void analogInputDisplayIn(MenuSteps& m, const analog_input::AnalogInputInstance& b);
+void totalizerDisplayIn(MenuSteps& m, const totalizer::TotalizerInstance& t);
 // The display-function group tabs V3 to V9, which the display matrix and the interface tab list.
 void displayFunctionGroups(MenuSteps& m);
 
