@@ -7,9 +7,8 @@
 
 namespace {
 
-const char* const kConfiguration = "Configuration  |de|Einstellungen";
-const char* const kTotalizerValue =
-    "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador";
+using twinLabel::kConfiguration;
+using twinLabel::kTotalizerValue;
 
 // One totalizer's offline bus tab: its value, overflow and channel, the unit only while the channel
 // is on (0 is off), and the parameter collection's members for set, preset and mode.
@@ -121,7 +120,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
                                                                                                     CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Function blocks  |de|Funktionsblöcke");
+    m.label(twinLabel::kFunctionBlocks);
     m.items();
     m.access(ACCESS_OFFLINE);
     return m.done();
@@ -190,7 +189,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
                                                                                                  CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation Mode  |de|Betrieb");
+    m.label(twinLabel::kOperationMode);
     m.items();
     m.entry(item::phys_ident_number, Qualified1);
     m.entry(item::phys_pa_set_unit_to_bus);
@@ -225,7 +224,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 // The offline tab also qualifies the adjustment and its period, the online one does not.
 void twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualification adjustment)
 {
-    m.label("Process parameter  |de|Prozessparameter");
+    m.label(twinLabel::kProcessParameter);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V3H0");
     m.memberEntry(item::profil_par, "std_DevMat_V3H2");
@@ -303,7 +302,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_p
                                                                                                  CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("EPD Adjustment  |de|MSÜ Abgleich");
+    m.label(twinLabel::kEpdAdjustment);
     m.items();
     m.access(ACCESS_OFFLINE);
     return m.done();
@@ -361,7 +360,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(MenuSteps& m)
 {
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V9H5", Qualified1);
     m.memberEntry(item::profil_par, "std_DevMat_V9H6", Qualified1);

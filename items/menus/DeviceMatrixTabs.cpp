@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kDeviceMatrix = "Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi";
+using twinLabel::kDeviceMatrix;
 using twinLabel::kServiceAnalysis;
 const char* const kDisplayFunction =
     "Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni Display";
@@ -294,7 +294,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4_ONLINE(Conte
 
 void twin::Tab_s_QX_Display_Function_v4(MenuSteps& m)
 {
-    m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
+    m.label(twinLabel::kMainLine);
     m.items();
     m.entry(item::phys_hmi_assign_line);
     m.entry(item::phys_hmi_100pc_value);
@@ -404,7 +404,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6_ONLINE(Conte
 
 void twin::Tab_s_QX_Display_Function_v6(MenuSteps& m)
 {
-    m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
+    m.label(twinLabel::kAdditionLine);
     m.items();
     if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 4) {
         m.entry(item::phys_hmi_assign_line_2);
@@ -535,7 +535,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8_ONLINE(Conte
 
 void twin::Tab_s_QX_Display_Function_v8(MenuSteps& m)
 {
-    m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
+    m.label(twinLabel::kInformationLine);
     m.items();
     m.entry(item::phys_hmi_assign_line_info);
     m.entry(item::phys_hmi_100pc_value_info);

@@ -12,11 +12,11 @@ const char* const kDevice = "&Device  |de|&Gerät  |fr|&Appareil  |it|&Dispositi
 const char* const kView = "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver";
 const char* const kAlarmStates =
     "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma";
-const char* const kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
+using twinLabel::kVolumeFlow;
 const char* const kCalcMassFlow =
     "Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  |it|Portata massa calc.";
 using twinLabel::kAoDisplay;
-const char* const kAccessCode = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
+using twinLabel::kAccessCode;
 const char* const kSystemReset = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
 const char* const kStandardView =
     "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
@@ -144,7 +144,7 @@ void twin::epdAdjustmentValues(MenuSteps& m)
 
 void twin::OnlineDialog_MSUE_Abgleich(MenuSteps& m)
 {
-    m.label("EPD Adjustment  |de|MSÜ Abgleich");
+    m.label(twinLabel::kEpdAdjustment);
     m.items();
     m.memberEntry(item::profil_par, "std_trans1_epd_adjustment");
     m.entry(item::trans1_empty_pipe_detection);
@@ -910,8 +910,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_output(Context context, CDDObject* 
 
 void twin::Tab_s_interface(MenuSteps& m)
 {
-    m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-            "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
+    m.label(twinLabel::kHumanInterface);
     m.items();
     twin::displayFunctionGroups(m);
 }

@@ -219,8 +219,7 @@ void fsafeTab(MenuSteps& m, const Instance& b)
 
 void interfaceTab(MenuSteps& m, const Instance& b)
 {
-    m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-            "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
+    m.label(twinLabel::kHumanInterface);
     m.items();
     m.entry(b.funcN_AI_out_decimal_point);
 }

@@ -35,7 +35,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation Mode  |de|Betrieb");
+    m.label(twinLabel::kOperationMode);
     m.items();
     m.entry(item::OnlineDialog_phys_ident_number);
     m.entry(item::meth_set_unit_to_bus);
@@ -47,7 +47,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Function blocks  |de|Funktionsblöcke");
+    m.label(twinLabel::kFunctionBlocks);
     m.items();
     m.entry(item::trans1_block_selection);
     m.entry(item::phys_pa_input_value);
@@ -79,7 +79,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerri
                                                                                                CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso");
+    m.label(twinLabel::kAccessCode);
     m.access(ACCESS_ONLINE);
     m.items();
     m.entry(item::local_access_code);

@@ -136,8 +136,7 @@ void displayGroup(MenuSteps& m, const TotalizerInstance& t)
 
 void valueDisplay(MenuSteps& m, const TotalizerInstance& t)
 {
-    m.label("Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  "
-            "|es|Salida totalizador");
+    m.label(twinLabel::kTotalizerValue);
     m.items();
     m.entry(t.of(item::func2_TOT_total_value));
 }

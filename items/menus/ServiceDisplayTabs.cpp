@@ -15,7 +15,7 @@ struct DisplayLineTab {
     std::array<const char*, 4> members;   // unused places are null
 };
 
-constexpr const char* kConfiguration = "Configuration  |de|Einstellungen";
+using twinLabel::kConfiguration;
 constexpr const char* kMultiplex = "Multiplex";
 
 constexpr DisplayLineTab kMainLineConfiguration{
@@ -67,7 +67,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_uni
 
 void twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m)
 {
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.entry(item::phys_sw_rev_amp, Qualified3);
     m.entry(item::phys_sw_rev_amp_As_Integer, Qualified3);
@@ -139,7 +139,7 @@ CDDObject* CAttributeCalculation::calc_Verweis3(Context context, CDDObject* obj)
 // The offline tab qualifies the display damping, the online one does not.
 void twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(MenuSteps& m, Qualification damping)
 {
-    m.label("User interface  |de|Anzeige");
+    m.label(twinLabel::kUserInterface);
     m.items();
     m.memberEntry(item::profil_par, "std_trans_hmi_assign_line");
     m.memberEntry(item::profil_par, "std_Zuordnung_Zeile2");

@@ -376,7 +376,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_varia
 
 void twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(MenuSteps& m)
 {
-    m.label("Configuration  |de|Einstellungen");
+    m.label(twinLabel::kConfiguration);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V1H0");
     m.memberEntry(item::profil_par, "std_DevMat_V1H1");

@@ -27,7 +27,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System_ONLINE(Co
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betrieb(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
     m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
@@ -46,7 +46,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betri
                                                                                           CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
     m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");

@@ -198,6 +198,8 @@ inline constexpr char kOutput[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  
 inline constexpr char kAoDisplay[] = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
 inline constexpr char kIdentification[] =
     "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación";
+// The matrices and the manufacturer's matrices.
+inline constexpr char kDeviceMatrix[] = "Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi";
 inline constexpr char kServiceAnalysis[] =
     "Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis";
 inline constexpr char kMeasuredValue[] =
@@ -219,6 +221,21 @@ inline constexpr char kSystemUnits[] = "System units  |de|Systemeinheiten  |fr|C
 inline constexpr char kSupervision[] = "Supervision  |de|Überwachung";
 inline constexpr char kSystem[] = "System  |de|System  |fr|Système  |it|Sistema";
 inline constexpr char kVersionInfo[] = "Version info  |de|Version-Info";
+
+// Labels of tabs, pages and groups that several menus show.
+inline constexpr char kConfiguration[] = "Configuration  |de|Einstellungen";
+inline constexpr char kTotalizerValue[] =
+    "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  "
+    "|it|Uscita contatore  |es|Salida totalizador";
+inline constexpr char kFunctionBlocks[] = "Function blocks  |de|Funktionsblöcke";
+inline constexpr char kOperationMode[] = "Operation Mode  |de|Betrieb";
+inline constexpr char kEpdAdjustment[] = "EPD Adjustment  |de|MSÜ Abgleich";
+inline constexpr char kOperation[] = "Operation  |de|Betrieb";
+inline constexpr char kHumanInterface[] =
+    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
+    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
+inline constexpr char kVolumeFlow[] = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
+inline constexpr char kAccessCode[] = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
 
 // The function blocks' pages.
 inline constexpr char kOverview[] = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis";

@@ -125,7 +125,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, 
 
 void twin::Group_display_volume_flow(MenuSteps& m)
 {
-    m.label("Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica");
+    m.label(twinLabel::kVolumeFlow);
     m.items();
     m.entry(item::trans1_volume_flow_status_quality);
     m.entry(item::trans1_volume_flow_status_limit);
@@ -257,7 +257,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context conte
 
 void twin::Tab_s_QX_Hersteller_Device_Matrix(MenuSteps& m)
 {
-    m.label("Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi");
+    m.label(twinLabel::kDeviceMatrix);
     m.items();
     m.entry(item::trans1_unit_massflow);
     m.entry(item::trans1_unit_density);
@@ -316,7 +316,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix_ONLINE(
 
 void twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(MenuSteps& m)
 {
-    m.label("Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis");
+    m.label(twinLabel::kServiceAnalysis);
     m.items();
     m.entry(item::trans1_alarm_delay);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v4);
