@@ -4,6 +4,8 @@
 // shares its body. Entries of the func3 to func5 blocks follow the device variant (phys_measid).
 #include "TwinBodies.h"
 
+#include <array>
+
 namespace {
 
 const char* const kMainMenu =
@@ -24,6 +26,21 @@ const char* const kStandardView =
 using twinLabel::kFlowmeter;
 using twinLabel::kInput;
 using twinLabel::kOutput;
+
+// The alarm menu of either role: the alarm windows of the five blocks, of the last three only in
+// the second device variant.
+void alarmStates(MenuSteps& m, const std::array<std::int32_t, 5>& windows)
+{
+    m.label(kAlarmStates);
+    m.items();
+    m.entry(windows[0]);
+    m.entry(windows[1]);
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(windows[2]);
+        m.entry(windows[3]);
+        m.entry(windows[4]);
+    }
+}
 
 } // namespace
 
@@ -232,15 +249,8 @@ CDDObject* CAttributeCalculation::calc_Menu_M_View_ONLINE(Context context, CDDOb
 
 void twin::Menu_S_Alarm(MenuSteps& m)
 {
-    m.label(kAlarmStates);
-    m.items();
-    m.entry(item::OnlineWindow_S_alarm_func1);
-    m.entry(item::OnlineWindow_S_alarm_func2);
-    if (m.value(item::phys_measid) == 2) {
-        m.entry(item::OnlineWindow_S_alarm_func3);
-        m.entry(item::OnlineWindow_S_alarm_func4);
-        m.entry(item::OnlineWindow_S_alarm_func5);
-    }
+    alarmStates(m, {item::OnlineWindow_S_alarm_func1, item::OnlineWindow_S_alarm_func2, item::OnlineWindow_S_alarm_func3,
+                    item::OnlineWindow_S_alarm_func4, item::OnlineWindow_S_alarm_func5});
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* obj)
@@ -255,15 +265,8 @@ CDDObject* CAttributeCalculation::calc_Menu_S_Alarm_ONLINE(Context context, CDDO
 
 void twin::Menu_M_Alarm(MenuSteps& m)
 {
-    m.label(kAlarmStates);
-    m.items();
-    m.entry(item::OnlineWindow_M_alarm_func1);
-    m.entry(item::OnlineWindow_M_alarm_func2);
-    if (m.value(item::phys_measid) == 2) {
-        m.entry(item::OnlineWindow_M_alarm_func3);
-        m.entry(item::OnlineWindow_M_alarm_func4);
-        m.entry(item::OnlineWindow_M_alarm_func5);
-    }
+    alarmStates(m, {item::OnlineWindow_M_alarm_func1, item::OnlineWindow_M_alarm_func2, item::OnlineWindow_M_alarm_func3,
+                    item::OnlineWindow_M_alarm_func4, item::OnlineWindow_M_alarm_func5});
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* obj)
@@ -304,6 +307,14 @@ CDDObject* CAttributeCalculation::calc_OnlineWindow_display_ONLINE(Context conte
     return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineWindow_display);
 }
 
+void twin::variantValue(MenuSteps& m, const char* label, std::int32_t value, std::initializer_list<int> variants)
+{
+    m.label(label);
+    m.items();
+    if (m.oneOf(item::phys_measid, variants))
+        m.entry(value);
+}
+
 void twin::Val_volume_flow_display(MenuSteps& m)
 {
     m.label(kVolumeFlow);
@@ -323,10 +334,7 @@ CDDObject* CAttributeCalculation::calc_Val_volume_flow_display_ONLINE(Context co
 
 void twin::Val_calc_mass_flow_display(MenuSteps& m)
 {
-    m.label(kCalcMassFlow);
-    m.items();
-    if (m.value(item::phys_measid) == 2)
-        m.entry(item::trans1_calc_mass_flow);
+    twin::variantValue(m, kCalcMassFlow, item::trans1_calc_mass_flow, {2});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display(Context context, CDDObject* obj)
@@ -341,10 +349,8 @@ CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display_ONLINE(Context
 
 void twin::Val_mass_flow_display(MenuSteps& m)
 {
-    m.label("Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa");
-    m.items();
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_mass_flow_value);
+    twin::variantValue(m, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa",
+                       item::trans1_mass_flow_value, {4, 8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_mass_flow_display(Context context, CDDObject* obj)

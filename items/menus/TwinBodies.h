@@ -47,6 +47,9 @@ void Tab_s_trans1_flow(MenuSteps& m, Qualification flow, std::int32_t controlPar
 // The input group of a block's display page, which the observe menu's groups share.
 void analogInputDisplayIn(MenuSteps& m, const analog_input::AnalogInputInstance& b);
 void totalizerDisplayIn(MenuSteps& m, const totalizer::TotalizerInstance& t);
+// A value group: its one measured value, shown only for the device variants (phys_measid) that
+// measure it.
+void variantValue(MenuSteps& m, const char* label, std::int32_t value, std::initializer_list<int> variants);
 // The display-function group tabs V3 to V9, which the display matrix and the interface tab list.
 void displayFunctionGroups(MenuSteps& m);
 

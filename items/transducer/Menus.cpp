@@ -160,10 +160,7 @@ CDDObject* CAttributeCalculation::calc_Val_density_display_ONLINE(Context contex
 
 void twin::Val_sampling_freq_display(MenuSteps& m)
 {
-    m.label("Sampling frequency  |de|Abtastfrequenz");
-    m.items();
-    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
-        m.entry(item::trans1_sampling_freq_value);
+    twin::variantValue(m, "Sampling frequency  |de|Abtastfrequenz", item::trans1_sampling_freq_value, {1, 2});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display(Context context, CDDObject* obj)
@@ -178,10 +175,7 @@ CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display_ONLINE(Context 
 
 void twin::Val_temperature_display(MenuSteps& m)
 {
-    m.label("Temperature  |de|Temperatur");
-    m.items();
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_temperature_value);
+    twin::variantValue(m, "Temperature  |de|Temperatur", item::trans1_temperature_value, {4, 8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_temperature_display(Context context, CDDObject* obj)
@@ -196,10 +190,7 @@ CDDObject* CAttributeCalculation::calc_Val_temperature_display_ONLINE(Context co
 
 void twin::Val_corr_vol_flow_value(MenuSteps& m)
 {
-    m.label("cor. volume flow  |de|Normvolumenfluss");
-    m.items();
-    if (m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_corr_vol_flow_value);
+    twin::variantValue(m, "cor. volume flow  |de|Normvolumenfluss", item::trans1_corr_vol_flow_value, {8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value(Context context, CDDObject* obj)
@@ -214,10 +205,7 @@ CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value_ONLINE(Context co
 
 void twin::Val_ref_density_value(MenuSteps& m)
 {
-    m.label("Ref.density  |de|Normdichte");
-    m.items();
-    if (m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_ref_density_value);
+    twin::variantValue(m, "Ref.density  |de|Normdichte", item::trans1_ref_density_value, {8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_ref_density_value(Context context, CDDObject* obj)
