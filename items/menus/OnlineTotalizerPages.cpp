@@ -134,13 +134,6 @@ void displayGroup(MenuSteps& m, const TotalizerInstance& t)
     m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
 }
 
-void valueDisplay(MenuSteps& m, const TotalizerInstance& t)
-{
-    m.label(twinLabel::kTotalizerValue);
-    m.items();
-    m.entry(t.of(item::func2_TOT_total_value));
-}
-
 void displayOutGroup(MenuSteps& m, const TotalizerInstance& t)
 {
     m.label(twinLabel::kOutput);
@@ -233,7 +226,7 @@ TOTALIZER_CALLBACKS(OnlineDialog_reset_, _ONLINE, (page<resetDialog, first>))
 TOTALIZER_CALLBACKS(Page_reset_, _ONLINE, page<resetPage>)
 TOTALIZER_CALLBACKS(Page_display_, _ONLINE, page<displayPage>)
 TOTALIZER_CALLBACKS(Group_display_, _ONLINE, page<displayGroup>)
-TOTALIZER_CALLBACKS(Val_display_, _ONLINE, page<valueDisplay>)
+TOTALIZER_CALLBACKS(Val_display_, _ONLINE, page<twin::totalizerValue>)
 TOTALIZER_CALLBACKS(Group_display_, _out_ONLINE, page<displayOutGroup>)
 TOTALIZER_CALLBACKS(Group_display_, _in_ONLINE, page<twin::totalizerDisplayIn>)
 TOTALIZER_CALLBACKS(OnlineDialog_simulation_, _ONLINE, (page<simulationDialog, simulationForm>))

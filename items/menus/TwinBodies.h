@@ -57,7 +57,8 @@ void displayFunctionGroups(MenuSteps& m);
 // blocks whose online twins stand beside them, by file.
 // BasicFunctionTabs.cpp
 void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& m);
-// The value tab of one totalizer (Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value …).
+// The value tab of one totalizer (Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value …),
+// which its online value group (Val_display_func2_ONLINE …) shows too.
 void totalizerValue(MenuSteps& m, const totalizer::TotalizerInstance& t);
 void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuSteps& m);
