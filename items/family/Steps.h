@@ -356,3 +356,17 @@ public:
 private:
     CDDBlock* m_obj;
 };
+
+// ---- menus, continued ----
+
+// twinMenu for a body that takes more than the steps: the qualification or the variable in which
+// the offline menu and its online twin differ, or the instance record of a block's menu, handed on
+// after the steps.
+template <typename... Params, typename... Args>
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
+                    void (*body)(MenuSteps&, Params...), const Args&... args)
+{
+    MenuSteps m(calc, context, obj, form);
+    body(m, args...);
+    return m.done();
+}

@@ -1,7 +1,30 @@
 // The upload menu: the read list of the instrument's parameters, with the methods the host runs
 // before and after reading them. Which parameters it lists follows the instrument variant, the
 // access status, the ident-number selection and the display lines' assignments.
-#include "Steps.h"
+#include "ParameterLists.h"
+
+namespace {
+
+// The parameters read from one analog input block.
+void readAnalogInput(MenuSteps& m, const analog_input::AnalogInputInstance& ai)
+{
+    m.entries({ai.funcN_AI_st_rev,
+               ai.funcN_AI_channel,
+               ai.funcN_AI_pv_lower_range_value,
+               ai.funcN_AI_pv_upper_range_value,
+               ai.funcN_AI_out_unit,
+               ai.funcN_AI_out_unit_text,
+               ai.funcN_AI_out_decimal_point,
+               ai.funcN_AI_out_lower_range_value,
+               ai.funcN_AI_out_upper_range_value});
+    parameter_lists::analogInputLimits(m, ai);
+    m.entries({ai.funcN_AI_batch_id,
+               ai.funcN_AI_batch_unit,
+               ai.funcN_AI_batch_operation,
+               ai.funcN_AI_batch_phase});
+}
+
+} // namespace
 
 CDDObject* CAttributeCalculation::calc_download_variables(Context context, CDDObject* obj)
 {
@@ -86,35 +109,15 @@ CDDObject* CAttributeCalculation::calc_download_variables(Context context, CDDOb
                item::phys_display_contrast,
                item::phys_hmi_assign_line,
                item::phys_hmi_100pc_value});
-    if (m.oneOf(item::phys_hmi_assign_line, {0, 1, 2, 3, 4, 22, 23, 32, 33, 34, 35}))
+    if (m.oneOf(item::phys_hmi_assign_line, parameter_lists::kLineWithFormat))
         m.entry(item::phys_hmi_format);
     if (m.oneOf(item::phys_measid, {2, 8}))
         m.entries({item::phys_hmi_mult_assign_line,
                    item::phys_hmi_mult_100pc_value});
     if (m.oneOf(item::phys_measid, {1, 4}))
         m.entry(item::phys_hmi_assign_line_2);
-    if (m.oneOf(item::phys_measid, {2, 8})) {
-        m.entries({item::phys_hmi_assign_line_add,
-                   item::phys_hmi_100pc_value_add});
-        if (m.oneOf(item::phys_hmi_assign_line_add, {2, 3, 4, 7, 22, 23, 32, 33, 34, 35}))
-            m.entry(item::phys_hmi_format_add);
-        m.entries({item::phys_hmi_display_mode_add,
-                   item::phys_hmi_mult_assign_line_add,
-                   item::phys_hmi_mult_100pc_value_add});
-        if (m.oneOf(item::phys_hmi_assign_line_add, {2, 3, 4, 7, 22, 23, 32, 33, 34, 35}))
-            m.entry(item::phys_hmi_mult_format_add);
-        m.entries({item::phys_hmi_mult_display_mode_add,
-                   item::phys_hmi_assign_line_info,
-                   item::phys_hmi_100pc_value_info});
-        if (m.oneOf(item::phys_hmi_assign_line_info, {0, 3, 4, 7, 22, 23, 32, 33, 34, 35}))
-            m.entry(item::phys_hmi_format_info);
-        m.entries({item::phys_hmi_display_mode_info,
-                   item::phys_hmi_mult_assign_line_info,
-                   item::phys_hmi_mult_100pc_value_info});
-        if (m.oneOf(item::phys_hmi_assign_line_info, {0, 3, 4, 7, 22, 23, 32, 33, 34, 35}))
-            m.entry(item::phys_hmi_mult_format_info);
-        m.entry(item::phys_hmi_mult_display_mode_info);
-    }
+    if (m.oneOf(item::phys_measid, {2, 8}))
+        parameter_lists::additionAndInformationLines(m);
     m.entries({item::trans1_alarm_delay,
                item::phys_serial_num,
                item::phys_sensor_type});
@@ -155,7 +158,7 @@ CDDObject* CAttributeCalculation::calc_download_variables(Context context, CDDOb
     if (m.value(item::phys_measid) == 2)
         m.entries({item::trans1_pressure_shock_surpres,
                    item::trans1_density});
-    if (m.oneOf(item::phys_measid, {4, 8}))
+    if (m.oneOf(item::phys_measid, {4, 8})) {
         m.entries({item::trans1_mass_flow_value,
                    item::trans1_temperature_value,
                    item::trans1_temperature_unit,
@@ -165,27 +168,9 @@ CDDObject* CAttributeCalculation::calc_download_variables(Context context, CDDOb
                    item::trans1_density_adjust_assign,
                    item::trans1_restore_origin,
                    item::trans1_density_damping,
-                   item::trans1_carr_tube_temp,
-                   item::trans1_supervision_mode,
-                   item::trans1_osc_amplitude,
-                   item::trans1_amp_gain,
-                   item::trans1_gas_mode,
-                   item::trans1_gas_type,
-                   item::trans1_sonic_velocity,
-                   item::trans1_temp_coeff_sonic_velocity,
-                   item::trans1_k_factor,
-                   item::trans1_flow_coef_temp_KM,
-                   item::trans1_flow_coef_temp_KM2,
-                   item::trans1_flow_coef_temp_KT,
-                   item::trans1_flow_coef_cal_temp_KD1,
-                   item::trans1_flow_coef_cal_temp_KD2,
-                   item::trans1_dens_coef_C0,
-                   item::trans1_dens_coef_C1,
-                   item::trans1_dens_coef_C2,
-                   item::trans1_dens_coef_C3,
-                   item::trans1_dens_coef_C4,
-                   item::trans1_dens_coef_C5,
-                   item::trans1_meas_tube_temp_min,
+                   item::trans1_carr_tube_temp});
+        parameter_lists::sensorCoefficients(m);
+        m.entries({item::trans1_meas_tube_temp_min,
                    item::trans1_meas_tube_temp_max,
                    item::trans1_carrier_temp_min,
                    item::trans1_carrier_temp_max,
@@ -197,35 +182,16 @@ CDDObject* CAttributeCalculation::calc_download_variables(Context context, CDDOb
                    item::trans1_dens_coef_C5_ori,
                    item::phys_pa_set_unit_to_bus,
                    item::func1_AI_out_unit});
+    }
     m.entries({item::phys_hw_rev_sensor,
                item::phys_hw_ident_sensor,
                item::phys_prod_num_sensor,
                item::phys_hw_rev_amp,
                item::phys_hw_ident_amp,
                item::phys_sw_ident_amp,
-               item::phys_prod_num_amp,
-               item::func1_AI_st_rev,
-               item::func1_AI_channel,
-               item::func1_AI_pv_lower_range_value,
-               item::func1_AI_pv_upper_range_value,
-               item::func1_AI_out_unit,
-               item::func1_AI_out_unit_text,
-               item::func1_AI_out_decimal_point,
-               item::func1_AI_out_lower_range_value,
-               item::func1_AI_out_upper_range_value,
-               item::func1_AI_pv_ftime,
-               item::func1_AI_alarm_hys,
-               item::func1_AI_hi_lim,
-               item::func1_AI_lo_lim,
-               item::func1_AI_hi_hi_lim,
-               item::func1_AI_lo_lo_lim,
-               item::func1_AI_FSafeType,
-               item::func1_AI_FSafeValue,
-               item::func1_AI_batch_id,
-               item::func1_AI_batch_unit,
-               item::func1_AI_batch_operation,
-               item::func1_AI_batch_phase,
-               item::func1_AI_out_value,
+               item::phys_prod_num_amp});
+    readAnalogInput(m, analog_input::kFunc1);
+    m.entries({item::func1_AI_out_value,
                item::func2_TOT_st_rev,
                item::func2_TOT_batch_id,
                item::func2_TOT_batch_unit,
@@ -285,27 +251,7 @@ CDDObject* CAttributeCalculation::calc_download_variables(Context context, CDDOb
                            item::func4_TOT_total_value,
                            item::TOT3_overflow});
         }
-        m.entries({item::func5_AI_st_rev,
-                   item::func5_AI_channel,
-                   item::func5_AI_pv_lower_range_value,
-                   item::func5_AI_pv_upper_range_value,
-                   item::func5_AI_out_unit,
-                   item::func5_AI_out_unit_text,
-                   item::func5_AI_out_decimal_point,
-                   item::func5_AI_out_lower_range_value,
-                   item::func5_AI_out_upper_range_value,
-                   item::func5_AI_pv_ftime,
-                   item::func5_AI_alarm_hys,
-                   item::func5_AI_hi_lim,
-                   item::func5_AI_lo_lim,
-                   item::func5_AI_hi_hi_lim,
-                   item::func5_AI_lo_lo_lim,
-                   item::func5_AI_FSafeType,
-                   item::func5_AI_FSafeValue,
-                   item::func5_AI_batch_id,
-                   item::func5_AI_batch_unit,
-                   item::func5_AI_batch_operation,
-                   item::func5_AI_batch_phase});
+        readAnalogInput(m, analog_input::kFunc5);
     }
     m.entries({item::phys_cycle_calc_tot,
                item::TB_SA_MEASURING_PERIOD,

@@ -2,17 +2,41 @@
 // and PROFIBUS settings, process parameters with the empty-pipe detection, sensor data and the
 // supervision system's settings, each offline tab beside its online twin, which shares its body
 // and keeps the differences of its own.
+#include "TotalizerInstance.h"
 #include "TwinBodies.h"
 
 namespace {
 
-const char* const kConfiguration = "Configuration  |de|Einstellungen";
-const char* const kTotalizerValue =
-    "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador";
+using twinLabel::kConfiguration;
+using twinLabel::kTotalizerValue;
+
+// One totalizer's offline bus tab: its value, overflow and channel, the unit only while the channel
+// is on (0 is off), and the parameter collection's members for set, preset and mode.
+void totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t, const char* setMember,
+                  const char* presetMember)
+{
+    m.label(t.title);
+    m.items();
+    m.entry(t.of(item::func2_TOT_total_value));
+    m.entry(t.overflow);
+    m.entry(t.channelNew);
+    if (m.value(t.channelNew) != 0)
+        m.entry(t.of(item::func2_TOT_unit_tot));
+    m.memberEntry(item::profil_par, setMember);
+    m.memberEntry(item::profil_par, presetMember);
+    m.memberEntry(item::profil_par, t.modeMember);
+}
 
 } // namespace
 
 // ---- totalizers ----
+
+void twin::totalizerValue(MenuSteps& m, const totalizer::TotalizerInstance& t)
+{
+    m.label(kTotalizerValue);
+    m.items();
+    m.entry(t.of(item::func2_TOT_total_value));
+}
 
 // The offline tab qualifies the totalizer's set member and the cyclic calculation, the online one
 // neither.
@@ -32,19 +56,14 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(MenuSteps& m, Qualifica
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Summenzaehler_ONLINE(Context context,
                                                                                            CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Summenzaehler, NoQualification);
 }
 
 // Each tab shows its own confirmation of the unit-to-bus parameter.
@@ -65,19 +84,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(MenuSteps& m, std::int3
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(m, item::phys_pa_set_unit_to_bus_offline);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation, item::phys_pa_set_unit_to_bus_offline);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Kommunikation_ONLINE(Context context,
                                                                                            CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation(m, item::phys_pa_set_unit_to_bus_online);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Kommunikation, item::phys_pa_set_unit_to_bus_online);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& m)
@@ -92,26 +107,20 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Funktionsbloecke(Context context,
                                                                                                     CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Function blocks  |de|Funktionsblöcke");
+    m.label(twinLabel::kFunctionBlocks);
     m.items();
     m.access(ACCESS_OFFLINE);
     return m.done();
@@ -120,130 +129,58 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1(Context context,
                                                                                                 CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("Totalizer 1  |de|Summenzähler 1");
-    m.items();
-    m.entry(item::func2_TOT_total_value);
-    m.entry(item::TOT1_overflow);
-    m.entry(item::func2_TOT_channel_new);
-    if (m.value(item::func2_TOT_channel_new) != 0)
-        m.entry(item::func2_TOT_unit_tot);
-    m.memberEntry(item::profil_par, "std_func2_TOT_set_tot");
-    m.memberEntry(item::profil_par, "std_func2_TOT_preset_tot");
-    m.memberEntry(item::profil_par, "std_func2_TOT_mode_tot");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(MenuSteps& m)
-{
-    m.label(kTotalizerValue);
-    m.items();
-    m.entry(item::func2_TOT_total_value);
+    return twinMenu(*this, context, obj, kOfflineLast, totalizerTab, totalizer::kFunc2, "std_func2_TOT_set_tot",
+                    "std_func2_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::totalizerValue, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::totalizerValue, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2(Context context,
                                                                                                 CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("Totalizer 2  |de|Summenzähler 2");
-    m.items();
-    m.entry(item::func3_TOT_total_value);
-    m.entry(item::TOT2_overflow);
-    m.entry(item::func3_TOT_channel_new);
-    if (m.value(item::func3_TOT_channel_new) != 0)
-        m.entry(item::func3_TOT_unit_tot);
-    m.memberEntry(item::profil_par, "std_func3_TOT_set_tot");
-    m.memberEntry(item::profil_par, "std_func3_TOT_preset_tot");
-    m.memberEntry(item::profil_par, "std_func3_TOT_mode_tot");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(MenuSteps& m)
-{
-    m.label(kTotalizerValue);
-    m.items();
-    m.entry(item::func3_TOT_total_value);
+    return twinMenu(*this, context, obj, kOfflineLast, totalizerTab, totalizer::kFunc3, "std_func3_TOT_set_tot",
+                    "std_func3_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::totalizerValue, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::totalizerValue, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3(Context context,
                                                                                                 CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("Totalizer 3  |de|Summenzähler 3");
-    m.items();
-    m.entry(item::func4_TOT_total_value);
-    m.entry(item::TOT3_overflow);
-    m.entry(item::func4_TOT_channel_new);
-    if (m.value(item::func4_TOT_channel_new) != 0)
-        m.entry(item::func4_TOT_unit_tot);
-    m.memberEntry(item::profil_par, "std_func4_TOT_set_tot");
-    m.memberEntry(item::profil_par, "std_func4_TOT_preset_tot");
-    m.memberEntry(item::profil_par, "std_func4_TOT_mode_tot");
-    m.access(ACCESS_OFFLINE);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(MenuSteps& m)
-{
-    m.label(kTotalizerValue);
-    m.items();
-    m.entry(item::func4_TOT_total_value);
+    return twinMenu(*this, context, obj, kOfflineLast, totalizerTab, totalizer::kFunc4, "std_func4_TOT_set_tot",
+                    "std_func4_TOT_preset_tot");
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::totalizerValue, totalizer::kFunc4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::totalizerValue, totalizer::kFunc4);
 }
 
 // ---- PROFIBUS operation mode and information ----
@@ -252,7 +189,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
                                                                                                  CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation Mode  |de|Betrieb");
+    m.label(twinLabel::kOperationMode);
     m.items();
     m.entry(item::phys_ident_number, Qualified1);
     m.entry(item::phys_pa_set_unit_to_bus);
@@ -273,19 +210,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information);
 }
 
 // ---- process parameters ----
@@ -293,7 +224,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 // The offline tab also qualifies the adjustment and its period, the online one does not.
 void twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualification adjustment)
 {
-    m.label("Process parameter  |de|Prozessparameter");
+    m.label(twinLabel::kProcessParameter);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V3H0");
     m.memberEntry(item::profil_par, "std_DevMat_V3H2");
@@ -301,29 +232,22 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualif
     m.entry(item::trans1_empty_pipe_detection);
     m.memberEntry(item::profil_par, "std_trans1_epd_response_time");
     m.entry(item::trans1_epd_adjustment, adjustment);
-    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_oed_full_value, Qualified1);
-    m.entry(item::trans1_oed_empty_value, Qualified1);
+    twin::epdAdjustmentValues(m);
     m.entry(item::trans1_epd_periode, adjustment);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(Context context,
                                                                                         CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Prozessparameter_ONLINE(Context context,
                                                                                                CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Prozessparameter, NoQualification);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuSteps& m)
@@ -339,19 +263,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuS
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m)
@@ -361,10 +281,7 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m)
     m.memberEntry(item::profil_par, "std_trans1_empty_pipe_detection");
     if (m.memberValue(item::profil_par, "std_trans1_empty_pipe_detection") > 0) {
         m.memberEntry(item::profil_par, "std_trans1_epd_response_time");
-        m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-        m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-        m.entry(item::trans1_oed_full_value, Qualified1);
-        m.entry(item::trans1_oed_empty_value, Qualified1);
+        twin::epdAdjustmentValues(m);
         m.entry(item::trans1_epd_periode, Qualified1);
     }
 }
@@ -372,26 +289,20 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich(Context context,
                                                                                                  CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("EPD Adjustment  |de|MSÜ Abgleich");
+    m.label(twinLabel::kEpdAdjustment);
     m.items();
     m.access(ACCESS_OFFLINE);
     return m.done();
@@ -410,19 +321,15 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(MenuS
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Ref_Parameter);
 }
 
 // ---- sensor data and supervision ----
@@ -442,24 +349,18 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Einstellungen);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(MenuSteps& m)
 {
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V9H5", Qualified1);
     m.memberEntry(item::profil_par, "std_DevMat_V9H6", Qualified1);
@@ -469,19 +370,13 @@ void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Betrieb);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(MenuSteps& m)
@@ -499,17 +394,11 @@ void twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_System_Einstellungen);
 }

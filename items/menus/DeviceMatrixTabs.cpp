@@ -6,18 +6,33 @@
 
 namespace {
 
-const char* const kDeviceMatrix = "Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi";
-const char* const kServiceAnalysis =
-    "Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis";
+using twinLabel::kDeviceMatrix;
+using twinLabel::kServiceAnalysis;
 const char* const kDisplayFunction =
     "Display Function  |de|Anzeigefunktion  |fr|Founction affichage  |it|Funzioni Display";
 const char* const kMultiplex = "Multiplex  |de|Multiplex  |fr|Multiplex  |it|Multiplex";
+
+// Whether a matrix body serves the specialist's tab (and its online twin) or the maintenance tab.
+constexpr bool kSpecialist = false;
+constexpr bool kMaintenance = true;
 
 } // namespace
 
 // ---- matrix tabs ----
 
-void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
+void twin::displayFunctionGroups(MenuSteps& m)
+{
+    m.entry(item::Tab_s_QX_Display_Function_v3);
+    m.entry(item::Tab_s_QX_Display_Function_v4);
+    m.entry(item::Tab_s_QX_Display_Function_v5);
+    m.entry(item::Tab_s_QX_Display_Function_v6);
+    m.entry(item::Tab_s_QX_Display_Function_v7);
+    m.entry(item::Tab_s_QX_Display_Function_v8);
+    m.entry(item::Tab_s_QX_Display_Function_v9);
+}
+
+// The maintenance tab lists the groups V4 and V5 whatever the variant.
+void twin::Tab_s_QX_Device_Matrix(MenuSteps& m, bool maintenance)
 {
     m.label(kDeviceMatrix);
     m.items();
@@ -25,9 +40,10 @@ void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
     m.entry(item::Tab_s_QX_Device_Matrix_v1);
     m.entry(item::Tab_s_QX_v2);
     m.entry(item::Tab_s_QX_Device_Matrix_v3);
-    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2 || m.value(item::phys_measid) == 8)
+    if (maintenance || m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2 ||
+        m.value(item::phys_measid) == 8)
         m.entry(item::Tab_s_QX_Device_Matrix_v4);
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
+    if (maintenance || m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
         m.entry(item::Tab_s_QX_Device_Matrix_v5);
     m.entry(item::Tab_s_QX_Device_Matrix_v6);
     m.entry(item::Tab_s_QX_Device_Matrix_v7);
@@ -39,42 +55,21 @@ void twin::Tab_s_QX_Device_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Device_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kDeviceMatrix);
-    m.items();
-    m.entry(item::Tab_s_QX_Device_Matrix_v0);
-    m.entry(item::Tab_s_QX_Device_Matrix_v1);
-    m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Device_Matrix_v3);
-    m.entry(item::Tab_s_QX_Device_Matrix_v4);
-    m.entry(item::Tab_s_QX_Device_Matrix_v5);
-    m.entry(item::Tab_s_QX_Device_Matrix_v6);
-    m.entry(item::Tab_s_QX_Device_Matrix_v7);
-    m.entry(item::Tab_s_QX_Device_Matrix_v8);
-    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
-        m.entry(item::Tab_s_QX_Device_Matrix_v9);
-    m.entry(item::Tab_s_QX_vA);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix, kMaintenance);
 }
 
-void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m)
+// The maintenance tab lists the group V9 too, for the variants 4 and 8.
+void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m, bool maintenance)
 {
     m.label(kServiceAnalysis);
     m.items();
@@ -84,41 +79,24 @@ void twin::Tab_s_QX_Diagnosis_Matrix(MenuSteps& m)
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
+    if (maintenance && (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8))
+        m.entry(item::Tab_s_QX_Diagnosis_Matrix_v9);
     m.entry(item::Tab_s_QX_vA);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix, kSpecialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kServiceAnalysis);
-    m.items();
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v0);
-    m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v4);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v6);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v7);
-    m.entry(item::Tab_s_QX_Diagnosis_Matrix_v8);
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
-        m.entry(item::Tab_s_QX_Diagnosis_Matrix_v9);
-    m.entry(item::Tab_s_QX_vA);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix, kMaintenance);
 }
 
 void twin::Tab_s_QX_Display_Matrix(MenuSteps& m)
@@ -126,48 +104,23 @@ void twin::Tab_s_QX_Display_Matrix(MenuSteps& m)
     m.label(kDisplayFunction);
     m.items();
     m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Display_Function_v3);
-    m.entry(item::Tab_s_QX_Display_Function_v4);
-    m.entry(item::Tab_s_QX_Display_Function_v5);
-    m.entry(item::Tab_s_QX_Display_Function_v6);
-    m.entry(item::Tab_s_QX_Display_Function_v7);
-    m.entry(item::Tab_s_QX_Display_Function_v8);
-    m.entry(item::Tab_s_QX_Display_Function_v9);
+    twin::displayFunctionGroups(m);
     m.entry(item::Tab_s_QX_vA);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_QX_Display_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kDisplayFunction);
-    m.items();
-    m.entry(item::Tab_s_QX_v2);
-    m.entry(item::Tab_s_QX_Display_Function_v3);
-    m.entry(item::Tab_s_QX_Display_Function_v4);
-    m.entry(item::Tab_s_QX_Display_Function_v5);
-    m.entry(item::Tab_s_QX_Display_Function_v6);
-    m.entry(item::Tab_s_QX_Display_Function_v7);
-    m.entry(item::Tab_s_QX_Display_Function_v8);
-    m.entry(item::Tab_s_QX_Display_Function_v9);
-    m.entry(item::Tab_s_QX_vA);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Matrix);
 }
 
 // ---- group tabs V0 to V2 ----
@@ -183,18 +136,12 @@ void twin::Tab_s_QX_Device_Matrix_v0(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v0);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v0_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v0);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v0(MenuSteps& m)
@@ -208,18 +155,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v0(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v0);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v0_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v0(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v0);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v1(MenuSteps& m)
@@ -234,18 +175,12 @@ void twin::Tab_s_QX_Device_Matrix_v1(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v1_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v1);
 }
 
 void twin::Tab_s_QX_v2(MenuSteps& m)
@@ -259,18 +194,12 @@ void twin::Tab_s_QX_v2(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_v2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_v2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_v2_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_v2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_v2);
 }
 
 // ---- group tabs V3 to V5 ----
@@ -290,18 +219,12 @@ void twin::Tab_s_QX_Device_Matrix_v3(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v3_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v3);
 }
 
 void twin::Tab_s_QX_Display_Function_v3(MenuSteps& m)
@@ -315,18 +238,12 @@ void twin::Tab_s_QX_Display_Function_v3(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v3_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v3);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v4(MenuSteps& m)
@@ -348,18 +265,12 @@ void twin::Tab_s_QX_Device_Matrix_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v4);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v4(MenuSteps& m)
@@ -373,23 +284,17 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v4);
 }
 
 void twin::Tab_s_QX_Display_Function_v4(MenuSteps& m)
 {
-    m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
+    m.label(twinLabel::kMainLine);
     m.items();
     m.entry(item::phys_hmi_assign_line);
     m.entry(item::phys_hmi_100pc_value);
@@ -398,18 +303,12 @@ void twin::Tab_s_QX_Display_Function_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v4);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v5(MenuSteps& m)
@@ -428,18 +327,12 @@ void twin::Tab_s_QX_Device_Matrix_v5(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v5);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v5_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v5);
 }
 
 void twin::Tab_s_QX_Display_Function_v5(MenuSteps& m)
@@ -453,18 +346,12 @@ void twin::Tab_s_QX_Display_Function_v5(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v5);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v5_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v5);
 }
 
 // ---- group tabs V6 to V9 ----
@@ -485,18 +372,12 @@ void twin::Tab_s_QX_Device_Matrix_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v6);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v6(MenuSteps& m)
@@ -513,23 +394,17 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v6);
 }
 
 void twin::Tab_s_QX_Display_Function_v6(MenuSteps& m)
 {
-    m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.");
+    m.label(twinLabel::kAdditionLine);
     m.items();
     if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 4) {
         m.entry(item::phys_hmi_assign_line_2);
@@ -543,18 +418,12 @@ void twin::Tab_s_QX_Display_Function_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v6);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v7(MenuSteps& m)
@@ -570,18 +439,12 @@ void twin::Tab_s_QX_Device_Matrix_v7(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v7);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v7_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v7);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v7(MenuSteps& m)
@@ -598,18 +461,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v7(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v7);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v7_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v7);
 }
 
 void twin::Tab_s_QX_Display_Function_v7(MenuSteps& m)
@@ -624,18 +481,12 @@ void twin::Tab_s_QX_Display_Function_v7(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v7);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v7_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v7(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v7);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v8(MenuSteps& m)
@@ -652,18 +503,12 @@ void twin::Tab_s_QX_Device_Matrix_v8(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v8);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v8_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v8);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v8(MenuSteps& m)
@@ -680,23 +525,17 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v8(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v8);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v8_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v8);
 }
 
 void twin::Tab_s_QX_Display_Function_v8(MenuSteps& m)
 {
-    m.label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione");
+    m.label(twinLabel::kInformationLine);
     m.items();
     m.entry(item::phys_hmi_assign_line_info);
     m.entry(item::phys_hmi_100pc_value_info);
@@ -706,18 +545,12 @@ void twin::Tab_s_QX_Display_Function_v8(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v8);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v8_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v8(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v8);
 }
 
 void twin::Tab_s_QX_Device_Matrix_v9(MenuSteps& m)
@@ -735,18 +568,12 @@ void twin::Tab_s_QX_Device_Matrix_v9(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Device_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Device_Matrix_v9);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Device_Matrix_v9_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Device_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Device_Matrix_v9);
 }
 
 void twin::Tab_s_QX_Display_Function_v9(MenuSteps& m)
@@ -761,18 +588,12 @@ void twin::Tab_s_QX_Display_Function_v9(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Display_Function_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Display_Function_v9);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Display_Function_v9_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Display_Function_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Display_Function_v9);
 }
 
 void twin::Tab_s_QX_Diagnosis_Matrix_v9(MenuSteps& m)
@@ -783,18 +604,12 @@ void twin::Tab_s_QX_Diagnosis_Matrix_v9(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Diagnosis_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Diagnosis_Matrix_v9);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Diagnosis_Matrix_v9_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Diagnosis_Matrix_v9(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Diagnosis_Matrix_v9);
 }
 
 // ---- group tab VA and the sensor matrix ----
@@ -811,18 +626,12 @@ void twin::Tab_s_QX_vA(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_vA(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_vA);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_vA_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_vA(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_vA);
 }
 
 void twin::Tab_s_QX_Sensor_Matrix(MenuSteps& m)
@@ -839,18 +648,12 @@ void twin::Tab_s_QX_Sensor_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Matrix);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v3(MenuSteps& m)
@@ -861,18 +664,12 @@ void twin::Tab_s_QX_Sensor_Function_v3(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v3_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v3(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v3);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v4(MenuSteps& m)
@@ -883,18 +680,12 @@ void twin::Tab_s_QX_Sensor_Function_v4(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v4(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v4);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v5(MenuSteps& m)
@@ -905,18 +696,12 @@ void twin::Tab_s_QX_Sensor_Function_v5(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v5);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v5_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v5(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v5);
 }
 
 void twin::Tab_s_QX_Sensor_Function_v6(MenuSteps& m)
@@ -927,16 +712,10 @@ void twin::Tab_s_QX_Sensor_Function_v6(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Sensor_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Sensor_Function_v6);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Sensor_Function_v6_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Sensor_Function_v6(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Sensor_Function_v6);
 }

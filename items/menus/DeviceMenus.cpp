@@ -4,6 +4,8 @@
 // shares its body. Entries of the func3 to func5 blocks follow the device variant (phys_measid).
 #include "TwinBodies.h"
 
+#include <array>
+
 namespace {
 
 const char* const kMainMenu =
@@ -12,11 +14,11 @@ const char* const kDevice = "&Device  |de|&Gerät  |fr|&Appareil  |it|&Dispositi
 const char* const kView = "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver";
 const char* const kAlarmStates =
     "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma";
-const char* const kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
+using twinLabel::kVolumeFlow;
 const char* const kCalcMassFlow =
     "Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  |it|Portata massa calc.";
 using twinLabel::kAoDisplay;
-const char* const kAccessCode = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
+using twinLabel::kAccessCode;
 const char* const kSystemReset = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
 const char* const kStandardView =
     "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
@@ -24,6 +26,21 @@ const char* const kStandardView =
 using twinLabel::kFlowmeter;
 using twinLabel::kInput;
 using twinLabel::kOutput;
+
+// The alarm menu of either role: the alarm windows of the five blocks, of the last three only in
+// the second device variant.
+void alarmStates(MenuSteps& m, const std::array<std::int32_t, 5>& windows)
+{
+    m.label(kAlarmStates);
+    m.items();
+    m.entry(windows[0]);
+    m.entry(windows[1]);
+    if (m.value(item::phys_measid) == 2) {
+        m.entry(windows[2]);
+        m.entry(windows[3]);
+        m.entry(windows[4]);
+    }
+}
 
 } // namespace
 
@@ -50,18 +67,12 @@ void twin::Menu_Main_Specialist(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Main_Specialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Specialist_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Main_Specialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Main_Maintenance(Context context, CDDObject* obj)
@@ -85,18 +96,12 @@ void twin::OnlineDialog_phys_ident_number(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineDialog_phys_ident_number(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineDialog_phys_ident_number);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_phys_ident_number_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineDialog_phys_ident_number(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_phys_ident_number);
 }
 
 void twin::Menu_S_Device(MenuSteps& m)
@@ -118,18 +123,12 @@ void twin::Menu_S_Device(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_S_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_S_Device);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Device_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_Device);
 }
 
 void twin::Menu_M_Device(MenuSteps& m)
@@ -142,35 +141,34 @@ void twin::Menu_M_Device(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_M_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_M_Device);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Device_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_M_Device(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_M_Device);
 }
 
 // ---- empty-pipe-detection adjustment ----
 
+void twin::epdAdjustmentValues(MenuSteps& m)
+{
+    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
+    m.entry(item::trans1_oed_full_value, Qualified1);
+    m.entry(item::trans1_oed_empty_value, Qualified1);
+}
+
 void twin::OnlineDialog_MSUE_Abgleich(MenuSteps& m)
 {
-    m.label("EPD Adjustment  |de|MSÜ Abgleich");
+    m.label(twinLabel::kEpdAdjustment);
     m.items();
     m.memberEntry(item::profil_par, "std_trans1_epd_adjustment");
     m.entry(item::trans1_empty_pipe_detection);
     if (m.value(item::trans1_empty_pipe_detection) > 0) {
         m.entry(item::trans1_epd_response_time);
         if (m.value(item::trans1_status_access) == 2) {
-            m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_oed_full_value, Qualified1);
-            m.entry(item::trans1_oed_empty_value, Qualified1);
+            twin::epdAdjustmentValues(m);
             m.entry(item::trans1_epd_periode);
         }
     }
@@ -178,45 +176,30 @@ void twin::OnlineDialog_MSUE_Abgleich(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineDialog_MSUE_Abgleich(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineDialog_MSUE_Abgleich);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_MSUE_Abgleich_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineDialog_MSUE_Abgleich(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_MSUE_Abgleich);
 }
 
 void twin::Page_MSUE_Service(MenuSteps& m)
 {
     m.label("EPD Adjustment 2  |de|MSÜ Abgleich 2");
     m.items();
-    m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-    m.entry(item::trans1_oed_full_value, Qualified1);
-    m.entry(item::trans1_oed_empty_value, Qualified1);
+    twin::epdAdjustmentValues(m);
     m.entry(item::trans1_epd_periode);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_MSUE_Service(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Page_MSUE_Service(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_MSUE_Service);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_MSUE_Service_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_MSUE_Service(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_MSUE_Service);
 }
 
 void twin::Menu_S_View(MenuSteps& m)
@@ -233,18 +216,12 @@ void twin::Menu_S_View(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_View(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_S_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_S_View);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_View_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_View);
 }
 
 void twin::Menu_M_View(MenuSteps& m)
@@ -262,76 +239,44 @@ void twin::Menu_M_View(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_M_View(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_M_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_M_View);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_View_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_M_View(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_M_View);
 }
 
 void twin::Menu_S_Alarm(MenuSteps& m)
 {
-    m.label(kAlarmStates);
-    m.items();
-    m.entry(item::OnlineWindow_S_alarm_func1);
-    m.entry(item::OnlineWindow_S_alarm_func2);
-    if (m.value(item::phys_measid) == 2) {
-        m.entry(item::OnlineWindow_S_alarm_func3);
-        m.entry(item::OnlineWindow_S_alarm_func4);
-        m.entry(item::OnlineWindow_S_alarm_func5);
-    }
+    alarmStates(m, {item::OnlineWindow_S_alarm_func1, item::OnlineWindow_S_alarm_func2, item::OnlineWindow_S_alarm_func3,
+                    item::OnlineWindow_S_alarm_func4, item::OnlineWindow_S_alarm_func5});
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Alarm(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Menu_S_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Menu_S_Alarm);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_Alarm_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_Alarm);
 }
 
 void twin::Menu_M_Alarm(MenuSteps& m)
 {
-    m.label(kAlarmStates);
-    m.items();
-    m.entry(item::OnlineWindow_M_alarm_func1);
-    m.entry(item::OnlineWindow_M_alarm_func2);
-    if (m.value(item::phys_measid) == 2) {
-        m.entry(item::OnlineWindow_M_alarm_func3);
-        m.entry(item::OnlineWindow_M_alarm_func4);
-        m.entry(item::OnlineWindow_M_alarm_func5);
-    }
+    alarmStates(m, {item::OnlineWindow_M_alarm_func1, item::OnlineWindow_M_alarm_func2, item::OnlineWindow_M_alarm_func3,
+                    item::OnlineWindow_M_alarm_func4, item::OnlineWindow_M_alarm_func5});
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Alarm(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_M_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_M_Alarm);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_M_Alarm_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_M_Alarm(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_M_Alarm);
 }
 
 // ---- value displays ----
@@ -354,18 +299,20 @@ void twin::OnlineWindow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineWindow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineWindow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineWindow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineWindow_display);
+}
+
+void twin::variantValue(MenuSteps& m, const char* label, std::int32_t value, std::initializer_list<int> variants)
+{
+    m.label(label);
+    m.items();
+    if (m.oneOf(item::phys_measid, variants))
+        m.entry(value);
 }
 
 void twin::Val_volume_flow_display(MenuSteps& m)
@@ -377,66 +324,43 @@ void twin::Val_volume_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_volume_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_volume_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_volume_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_volume_flow_display);
 }
 
 void twin::Val_calc_mass_flow_display(MenuSteps& m)
 {
-    m.label(kCalcMassFlow);
-    m.items();
-    if (m.value(item::phys_measid) == 2)
-        m.entry(item::trans1_calc_mass_flow);
+    twin::variantValue(m, kCalcMassFlow, item::trans1_calc_mass_flow, {2});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_calc_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_calc_mass_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_calc_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_calc_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_calc_mass_flow_display);
 }
 
 void twin::Val_mass_flow_display(MenuSteps& m)
 {
-    m.label("Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa");
-    m.items();
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_mass_flow_value);
+    twin::variantValue(m, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa",
+                       item::trans1_mass_flow_value, {4, 8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_mass_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_mass_flow_display);
 }
 
 void twin::BarVal_volume_flow_display(MenuSteps& m)
@@ -450,18 +374,12 @@ void twin::BarVal_volume_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::BarVal_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::BarVal_volume_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_BarVal_volume_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::BarVal_volume_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::BarVal_volume_flow_display);
 }
 
 void twin::BarVal_mass_flow_display(MenuSteps& m)
@@ -477,18 +395,12 @@ void twin::BarVal_mass_flow_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::BarVal_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::BarVal_mass_flow_display);
 }
 
 CDDObject* CAttributeCalculation::calc_BarVal_mass_flow_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::BarVal_mass_flow_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::BarVal_mass_flow_display);
 }
 
 void twin::Page_display_ao(MenuSteps& m)
@@ -501,18 +413,12 @@ void twin::Page_display_ao(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_display_ao(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Page_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_display_ao);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_display_ao_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_display_ao);
 }
 
 void twin::Group_display_ao(MenuSteps& m)
@@ -524,18 +430,12 @@ void twin::Group_display_ao(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_display_ao(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Group_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Group_display_ao);
 }
 
 CDDObject* CAttributeCalculation::calc_Group_display_ao_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Group_display_ao(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Group_display_ao);
 }
 
 // ---- diagnosis, simulation and resets ----
@@ -559,18 +459,12 @@ void twin::OnlineWindow_diagnosis(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::OnlineWindow_diagnosis(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::OnlineWindow_diagnosis);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineWindow_diagnosis_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineWindow_diagnosis(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineWindow_diagnosis);
 }
 
 void twin::Menu_S_simulation(MenuSteps& m)
@@ -589,18 +483,12 @@ void twin::Menu_S_simulation(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_simulation(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Menu_S_simulation(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Menu_S_simulation);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_simulation_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::Menu_S_simulation(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::Menu_S_simulation);
 }
 
 void twin::Menu_S_reset_func(MenuSteps& m)
@@ -617,18 +505,12 @@ void twin::Menu_S_reset_func(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_S_reset_func(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Menu_S_reset_func(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Menu_S_reset_func);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_S_reset_func_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_S_reset_func(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_S_reset_func);
 }
 
 // ---- access code and debug code ----
@@ -642,18 +524,12 @@ void twin::OnlineDialog_access_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::OnlineDialog_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::OnlineDialog_access_code);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::OnlineDialog_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::OnlineDialog_access_code);
 }
 
 void twin::Page_access_code(MenuSteps& m)
@@ -666,18 +542,12 @@ void twin::Page_access_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Page_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Page_access_code);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Page_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Page_access_code);
 }
 
 void twin::Group_access_code(MenuSteps& m)
@@ -692,18 +562,12 @@ void twin::Group_access_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_access_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Group_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Group_access_code);
 }
 
 CDDObject* CAttributeCalculation::calc_Group_access_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Group_access_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Group_access_code);
 }
 
 void twin::debug_code(MenuSteps& m)
@@ -716,18 +580,12 @@ void twin::debug_code(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_debug_code(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::debug_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::debug_code);
 }
 
 CDDObject* CAttributeCalculation::calc_debug_code_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::debug_code(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::debug_code);
 }
 
 void twin::Menu_Procedures(MenuSteps& m)
@@ -740,18 +598,12 @@ void twin::Menu_Procedures(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Procedures(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Procedures(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Procedures);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Procedures_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Procedures(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Procedures);
 }
 
 void twin::OnlineDialog_system_reset(MenuSteps& m)
@@ -763,18 +615,12 @@ void twin::OnlineDialog_system_reset(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::OnlineDialog_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::OnlineDialog_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_system_reset_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::OnlineDialog_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_system_reset);
 }
 
 void twin::Page_system_reset(MenuSteps& m)
@@ -787,18 +633,12 @@ void twin::Page_system_reset(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Page_system_reset(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE);
-    twin::Page_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineFirst, twin::Page_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_system_reset_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::BeforeItems);
-    twin::Page_system_reset(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineBeforeItems, twin::Page_system_reset);
 }
 
 CDDObject* CAttributeCalculation::calc_OnlineDialog_qx_simulation(Context context, CDDObject* obj)
@@ -823,18 +663,12 @@ void twin::Menu_Debuggen(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Debuggen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Debuggen);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Debuggen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Debuggen);
 }
 
 void twin::Menu_Debuggen1(MenuSteps& m)
@@ -861,18 +695,12 @@ void twin::Menu_Debuggen1(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen1(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Debuggen1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Debuggen1);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen1_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Debuggen1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Debuggen1);
 }
 
 void twin::Menu_Debuggen2(MenuSteps& m)
@@ -884,18 +712,12 @@ void twin::Menu_Debuggen2(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen2(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Menu_Debuggen2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Menu_Debuggen2);
 }
 
 CDDObject* CAttributeCalculation::calc_Menu_Debuggen2_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Menu_Debuggen2(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Menu_Debuggen2);
 }
 
 // ---- tab tables and top tabs ----
@@ -910,18 +732,12 @@ void twin::Table_Main_Specialist(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Specialist(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Table_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Table_Main_Specialist);
 }
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Specialist_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Table_Main_Specialist(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Table_Main_Specialist);
 }
 
 void twin::Table_Main_Maintenance(MenuSteps& m)
@@ -934,18 +750,12 @@ void twin::Table_Main_Maintenance(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Table_Main_Maintenance(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Table_Main_Maintenance);
 }
 
 CDDObject* CAttributeCalculation::calc_Table_Main_Maintenance_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Table_Main_Maintenance(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Table_Main_Maintenance);
 }
 
 void twin::Tab_s_QX_Std_Opalcast(MenuSteps& m)
@@ -961,18 +771,12 @@ void twin::Tab_s_QX_Std_Opalcast(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_Std_Opalcast(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_Std_Opalcast);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Opalcast_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Std_Opalcast(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Std_Opalcast);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Std_Matrix(Context context, CDDObject* obj)
@@ -1112,30 +916,17 @@ CDDObject* CAttributeCalculation::calc_Tab_m_output(Context context, CDDObject* 
 
 void twin::Tab_s_interface(MenuSteps& m)
 {
-    m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-            "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
+    m.label(twinLabel::kHumanInterface);
     m.items();
-    m.entry(item::Tab_s_QX_Display_Function_v3);
-    m.entry(item::Tab_s_QX_Display_Function_v4);
-    m.entry(item::Tab_s_QX_Display_Function_v5);
-    m.entry(item::Tab_s_QX_Display_Function_v6);
-    m.entry(item::Tab_s_QX_Display_Function_v7);
-    m.entry(item::Tab_s_QX_Display_Function_v8);
-    m.entry(item::Tab_s_QX_Display_Function_v9);
+    twin::displayFunctionGroups(m);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_interface(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_interface(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_interface);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_interface_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_interface(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_interface);
 }

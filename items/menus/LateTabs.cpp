@@ -7,8 +7,7 @@ namespace {
 // The service-and-analysis tab stands under the offline and the online matrix alike.
 void serviceAnalysisTab(MenuSteps& m)
 {
-    m.access(ACCESS_OFFLINE);
-    m.label("Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis");
+    m.label(twinLabel::kServiceAnalysis);
     m.items();
     m.entries({item::TB_SA_MEASURING_PERIOD, item::TB_SA_RISETIME});
 }
@@ -17,31 +16,33 @@ void serviceAnalysisTab(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_Service_Analysis(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    serviceAnalysisTab(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, serviceAnalysisTab);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_Service_Analysis_OFFLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    serviceAnalysisTab(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, serviceAnalysisTab);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_flow(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_trans1_flow, NoQualification,
+                    item::Tab_s_control_parameter, item::Tab_s_trans1_input_meassurelimit);
+}
+
+// The flow tab of each tab set lists that set's sub-tabs; the second set qualifies the cutoff, the
+// measurement mode and the flow direction.
+void twin::Tab_s_trans1_flow(MenuSteps& m, Qualification flow, std::int32_t controlParameter,
+                             std::int32_t measuringLimits)
+{
     m.label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal");
     m.items();
-    m.entries({item::trans1_low_flow_cutoff,
-               item::trans1_measurement_mode,
-               item::trans1_flow_direction,
-               item::trans1_sampling_freq_units,
-               item::Tab_s_control_parameter,
-               item::Tab_s_trans1_input_meassurelimit});
-    return m.done();
+    m.entry(item::trans1_low_flow_cutoff, flow);
+    m.entry(item::trans1_measurement_mode, flow);
+    m.entry(item::trans1_flow_direction, flow);
+    m.entry(item::trans1_sampling_freq_units);
+    m.entry(controlParameter);
+    m.entry(measuringLimits);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_opconds(Context context, CDDObject* obj)

@@ -22,10 +22,7 @@ const char* const kOutputValueHelp =
 
 CDDObject* page(CAttributeCalculation& calc, Context context, CDDObject* obj, const Instance& block, Body body)
 {
-    MenuSteps m(calc, context, obj);
-    body(m, block);
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(calc, context, obj, kOnlineLast, body, block);
 }
 
 // ---- output value, diagnosis and alarm pages ----
@@ -162,14 +159,6 @@ void displayGroup(MenuSteps& m, const Instance& b)
     m.entry(b.funcN_AI_out_status_limit, Qualified1);
 }
 
-void displayInGroup(MenuSteps& m, const Instance& b)
-{
-    m.label(twinLabel::kInput);
-    m.items();
-    m.entry(b.funcN_AI_channel, Qualified1);
-    m.entry(b.funcN_AI_simulation_enabled, Qualified1);
-}
-
 // ---- simulation dialog, pages and groups ----
 
 void simulationDialog(MenuSteps& m, const Instance& b)
@@ -230,13 +219,21 @@ void fsafeTab(MenuSteps& m, const Instance& b)
 
 void interfaceTab(MenuSteps& m, const Instance& b)
 {
-    m.label("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-            "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización");
+    m.label(twinLabel::kHumanInterface);
     m.items();
     m.entry(b.funcN_AI_out_decimal_point);
 }
 
 } // namespace
+
+// The observe menu's input group of the first block shows the same.
+void twin::analogInputDisplayIn(MenuSteps& m, const analog_input::AnalogInputInstance& b)
+{
+    m.label(twinLabel::kInput);
+    m.items();
+    m.entry(b.funcN_AI_channel, Qualified1);
+    m.entry(b.funcN_AI_simulation_enabled, Qualified1);
+}
 
 // The first block's tab; the second block's has contents of its own.
 CDDObject* CAttributeCalculation::calc_Tab_s_func1_ONLINE(Context context, CDDObject* obj)
@@ -276,7 +273,7 @@ ANALOG_INPUT_PAGE(Page_alarm_sum_func1_ONLINE, Page_alarm_sum_func5_ONLINE, alar
 ANALOG_INPUT_PAGE(Page_display_func1_ONLINE, Page_display_func5_ONLINE, displayPage)
 ANALOG_INPUT_PAGE(Group_display_func1_ONLINE, Group_display_func5_ONLINE, displayGroup)
 ANALOG_INPUT_PAGE(Group_display_func1_out_ONLINE, Group_display_func5_out_ONLINE, displayOutGroup)
-ANALOG_INPUT_PAGE(Group_display_func1_in_ONLINE, Group_display_func5_in_ONLINE, displayInGroup)
+ANALOG_INPUT_PAGE(Group_display_func1_in_ONLINE, Group_display_func5_in_ONLINE, twin::analogInputDisplayIn)
 ANALOG_INPUT_PAGE(OnlineDialog_simulation_func1_ONLINE, OnlineDialog_simulation_func5_ONLINE, simulationDialog)
 ANALOG_INPUT_PAGE(Page_simulation_input_func1_ONLINE, Page_simulation_input_func5_ONLINE, simulationInputPage)
 ANALOG_INPUT_PAGE(Group_simulate_input_func1_ONLINE, Group_simulate_input_func5_ONLINE, simulationInputGroup)

@@ -7,7 +7,7 @@
 namespace {
 
 // The bus tab of one totalizer. The unit is listed only while the totalizer has a channel (0 is off).
-CDDObject* totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
+void totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
 {
     m.label(t.title);
     m.items();
@@ -18,42 +18,24 @@ CDDObject* totalizerBusTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
     m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
     m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
     m.entries({t.resetMethod, t.presetMethod});
-    m.access(ACCESS_ONLINE);
-    return m.done();
 }
 
 } // namespace
 
 // ---- service-tool sub-tabs ----
 
-// The response time with empty-pipe detection on; the adjustment values with service access too.
+// The empty-pipe adjustment dialog's body.
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Abgleich_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("EPD Adjustment  |de|MSÜ Abgleich");
-    m.items();
-    m.memberEntry(item::profil_par, "std_trans1_epd_adjustment");
-    m.entry(item::trans1_empty_pipe_detection);
-    if (m.value(item::trans1_empty_pipe_detection) > 0) {
-        m.entry(item::trans1_epd_response_time);
-        if (m.value(item::trans1_status_access) == 2) {
-            m.entry(item::trans1_empty_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_full_pipe_adjust_value, Qualified1);
-            m.entry(item::trans1_oed_full_value, Qualified1);
-            m.entry(item::trans1_oed_empty_value, Qualified1);
-            m.entry(item::trans1_epd_periode);
-        }
-    }
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::OnlineDialog_MSUE_Abgleich);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE(
     Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation Mode  |de|Betrieb");
+    m.label(twinLabel::kOperationMode);
     m.items();
     m.entry(item::OnlineDialog_phys_ident_number);
     m.entry(item::meth_set_unit_to_bus);
@@ -65,7 +47,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
     Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Function blocks  |de|Funktionsblöcke");
+    m.label(twinLabel::kFunctionBlocks);
     m.items();
     m.entry(item::trans1_block_selection);
     m.entry(item::phys_pa_input_value);
@@ -78,29 +60,26 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, totalizer::kFunc2);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerBusTab, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, totalizer::kFunc3);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerBusTab, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerBusTab(m, totalizer::kFunc4);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerBusTab, totalizer::kFunc4);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung_ONLINE(Context context,
                                                                                                CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso");
+    m.label(twinLabel::kAccessCode);
     m.access(ACCESS_ONLINE);
     m.items();
     m.entry(item::local_access_code);
@@ -135,17 +114,8 @@ CDDObject* CAttributeCalculation::calc_Page_display_trans1_ONLINE(Context contex
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_flow_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal");
-    m.items();
-    m.entry(item::trans1_low_flow_cutoff);
-    m.entry(item::trans1_measurement_mode);
-    m.entry(item::trans1_flow_direction);
-    m.entry(item::trans1_sampling_freq_units);
-    m.entry(item::Tab_s_control_parameter_ONLINE);
-    m.entry(item::Tab_s_trans1_input_meassurelimit_ONLINE);
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_trans1_flow, NoQualification,
+                    item::Tab_s_control_parameter_ONLINE, item::Tab_s_trans1_input_meassurelimit_ONLINE);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_opconds_ONLINE(Context context, CDDObject* obj)
@@ -189,7 +159,7 @@ CDDObject* CAttributeCalculation::calc_OnlineDialog_write_locking_ONLINE(Context
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_opunit_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_opunit);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_opunit, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_certificates_ONLINE(Context context, CDDObject* obj)
@@ -199,5 +169,5 @@ CDDObject* CAttributeCalculation::calc_Tab_s_certificates_ONLINE(Context context
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_device_ONLINE(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_device);
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_ident_device, Qualified1, NoQualification);
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // The online tab of one totalizer.
-CDDObject* totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
+void totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
 {
     m.label(t.title);
     m.items();
@@ -15,8 +15,6 @@ CDDObject* totalizerTab(MenuSteps& m, const totalizer::TotalizerInstance& t)
                             item::func2_TOT_mode_tot, item::func2_TOT_preset_tot, item::func2_TOT_fail_tot})
         m.entry(id == item::func2_TOT_channel ? t.late(id) : t.of(id));
     m.entries({t.onlineTabBatchInfo, t.onlineTabLimits});
-    m.access(ACCESS_ONLINE);
-    return m.done();
 }
 
 } // namespace
@@ -120,9 +118,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_O
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj, kOnlineLast);
-    twin::Tab_s_QX_WK_Conf_Supervision(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_ONLINE(Context context, CDDObject* obj)
@@ -181,20 +177,17 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident_ONLINE(Context context, CDDOb
 
 CDDObject* CAttributeCalculation::calc_Tab_s_func2_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerTab(m, totalizer::kFunc2);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerTab, totalizer::kFunc2);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_func3_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerTab(m, totalizer::kFunc3);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerTab, totalizer::kFunc3);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_func4_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    return totalizerTab(m, totalizer::kFunc4);
+    return twinMenu(*this, context, obj, kOnlineLast, totalizerTab, totalizer::kFunc4);
 }
 
 // The second analog input block: no channel, and six online sub-tabs.

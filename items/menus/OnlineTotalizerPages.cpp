@@ -25,9 +25,7 @@ MenuForm simulationForm(const TotalizerInstance& t) { return t.onlineSimulationF
 template <Body body, Form form = last>
 CDDObject* page(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& t)
 {
-    MenuSteps m(calc, context, obj, form(t));
-    body(m, t);
-    return m.done();
+    return twinMenu(calc, context, obj, form(t), body, t);
 }
 
 // ---- output value, diagnosis and alarm pages ----
@@ -136,14 +134,6 @@ void displayGroup(MenuSteps& m, const TotalizerInstance& t)
     m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
 }
 
-void valueDisplay(MenuSteps& m, const TotalizerInstance& t)
-{
-    m.label("Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  "
-            "|es|Salida totalizador");
-    m.items();
-    m.entry(t.of(item::func2_TOT_total_value));
-}
-
 void displayOutGroup(MenuSteps& m, const TotalizerInstance& t)
 {
     m.label(twinLabel::kOutput);
@@ -152,13 +142,6 @@ void displayOutGroup(MenuSteps& m, const TotalizerInstance& t)
     m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
     m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
     m.memberEntry(t.shortCollection, "alarm_sum");
-}
-
-void displayInGroup(MenuSteps& m, const TotalizerInstance& t)
-{
-    m.label(twinLabel::kInput);
-    m.items();
-    m.entry(t.late(item::func2_TOT_channel), Qualified1);
 }
 
 void simulationDialog(MenuSteps& m, const TotalizerInstance& t)
@@ -221,6 +204,14 @@ void limitsTab(MenuSteps& m, const TotalizerInstance& t)
 
 } // namespace
 
+// The observe menu's input group of the first totalizer shows the same.
+void twin::totalizerDisplayIn(MenuSteps& m, const TotalizerInstance& t)
+{
+    m.label(twinLabel::kInput);
+    m.items();
+    m.entry(t.late(item::func2_TOT_channel), Qualified1);
+}
+
 TOTALIZER_CALLBACKS(Val_, _out_display_ONLINE, page<outValueDisplay>)
 TOTALIZER_CALLBACKS(Page_diagnosis_, _ONLINE, (page<diagnosis, diagnosisForm>))
 TOTALIZER_CALLBACKS(OnlineWindow_S_alarm_, _ONLINE, page<alarmWindow>)
@@ -235,9 +226,9 @@ TOTALIZER_CALLBACKS(OnlineDialog_reset_, _ONLINE, (page<resetDialog, first>))
 TOTALIZER_CALLBACKS(Page_reset_, _ONLINE, page<resetPage>)
 TOTALIZER_CALLBACKS(Page_display_, _ONLINE, page<displayPage>)
 TOTALIZER_CALLBACKS(Group_display_, _ONLINE, page<displayGroup>)
-TOTALIZER_CALLBACKS(Val_display_, _ONLINE, page<valueDisplay>)
+TOTALIZER_CALLBACKS(Val_display_, _ONLINE, page<twin::totalizerValue>)
 TOTALIZER_CALLBACKS(Group_display_, _out_ONLINE, page<displayOutGroup>)
-TOTALIZER_CALLBACKS(Group_display_, _in_ONLINE, page<displayInGroup>)
+TOTALIZER_CALLBACKS(Group_display_, _in_ONLINE, page<twin::totalizerDisplayIn>)
 TOTALIZER_CALLBACKS(OnlineDialog_simulation_, _ONLINE, (page<simulationDialog, simulationForm>))
 TOTALIZER_CALLBACKS(Page_simulation_output_, _ONLINE, page<simulationOutputPage>)
 TOTALIZER_CALLBACKS(Group_simulate_output_, _ONLINE, page<simulationOutputGroup>)

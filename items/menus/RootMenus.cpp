@@ -127,13 +127,7 @@ CDDObject* CAttributeCalculation::calc_Group_display_func1_out_online(Context co
 
 CDDObject* CAttributeCalculation::calc_Group_display_func1_in_online(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label(twinLabel::kInput);
-    m.items();
-    m.entry(item::func1_AI_channel, Qualified1);
-    m.entry(item::func1_AI_simulation_enabled, Qualified1);
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::analogInputDisplayIn, analog_input::kFunc1);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_display_func2_online(Context context, CDDObject* obj)
@@ -163,10 +157,5 @@ CDDObject* CAttributeCalculation::calc_Group_display_func2_out_online(Context co
 
 CDDObject* CAttributeCalculation::calc_Group_display_func2_in_online(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label(twinLabel::kInput);
-    m.items();
-    m.entry(item::func2_TOT_channel, Qualified1);
-    m.access(ACCESS_ONLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::totalizerDisplayIn, totalizer::kFunc2);
 }

@@ -4,6 +4,44 @@
 // by the device variant (phys_measid).
 #include "TwinBodies.h"
 
+#include <array>
+
+namespace {
+
+// A display line's configuration or multiplex tab: its label and the parameter collection's members
+// of the line's matrix group, in order (the main line has three, the others four).
+struct DisplayLineTab {
+    const char* label;
+    std::array<const char*, 4> members;   // unused places are null
+};
+
+using twinLabel::kConfiguration;
+constexpr const char* kMultiplex = "Multiplex";
+
+constexpr DisplayLineTab kMainLineConfiguration{
+    kConfiguration, {"std_Disp_V4H0", "std_Disp_V4H1", "std_Disp_V4H2"}};
+constexpr DisplayLineTab kMainLineMultiplex{
+    kMultiplex, {"std_Disp_V5H0", "std_Disp_V5H1", "std_Disp_V5H2"}};
+constexpr DisplayLineTab kAdditionLineConfiguration{
+    kConfiguration, {"std_Disp_V6H0", "std_Disp_V6H1", "std_Disp_V6H2", "std_Disp_V6H3"}};
+constexpr DisplayLineTab kAdditionLineMultiplex{
+    kMultiplex, {"std_Disp_V7H0", "std_Disp_V7H1", "std_Disp_V7H2", "std_Disp_V7H3"}};
+constexpr DisplayLineTab kInformationLineConfiguration{
+    kConfiguration, {"std_Disp_V8H0", "std_Disp_V8H1", "std_Disp_V8H2", "std_Disp_V8H3"}};
+constexpr DisplayLineTab kInformationLineMultiplex{
+    kMultiplex, {"std_Disp_V9H0", "std_Disp_V9H1", "std_Disp_V9H2", "std_Disp_V9H3"}};
+
+void displayLineTab(MenuSteps& m, const DisplayLineTab& tab)
+{
+    m.label(tab.label);
+    m.items();
+    for (const char* member : tab.members)
+        if (member)
+            m.memberEntry(item::profil_par, member);
+}
+
+} // namespace
+
 void twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(MenuSteps& m)
 {
     m.label("Arbitrary Units  |de|Freie Einheit");
@@ -17,24 +55,19 @@ void twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m)
 {
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.entry(item::phys_sw_rev_amp, Qualified3);
     m.entry(item::phys_sw_rev_amp_As_Integer, Qualified3);
@@ -47,18 +80,12 @@ void twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Betrieb_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Control_Betrieb);
 }
 
 void twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(MenuSteps& m)
@@ -80,19 +107,13 @@ void twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_EntVerriegelung(Context context, CDDObject* obj)
@@ -118,7 +139,7 @@ CDDObject* CAttributeCalculation::calc_Verweis3(Context context, CDDObject* obj)
 // The offline tab qualifies the display damping, the online one does not.
 void twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(MenuSteps& m, Qualification damping)
 {
-    m.label("User interface  |de|Anzeige");
+    m.label(twinLabel::kUserInterface);
     m.items();
     m.memberEntry(item::profil_par, "std_trans_hmi_assign_line");
     m.memberEntry(item::profil_par, "std_Zuordnung_Zeile2");
@@ -132,176 +153,76 @@ void twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(MenuSteps& m, Qualification 
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Control_Anzeige_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige(m, NoQualification);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(MenuSteps& m)
-{
-    m.label("Configuration  |de|Einstellungen");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Disp_V4H0");
-    m.memberEntry(item::profil_par, "std_Disp_V4H1");
-    m.memberEntry(item::profil_par, "std_Disp_V4H2");
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Display_Control_Anzeige, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, displayLineTab, kMainLineConfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(m);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(MenuSteps& m)
-{
-    m.label("Multiplex");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Disp_V5H0");
-    m.memberEntry(item::profil_par, "std_Disp_V5H1");
-    m.memberEntry(item::profil_par, "std_Disp_V5H2");
+    return twinMenu(*this, context, obj, kOnlineLast, displayLineTab, kMainLineConfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, displayLineTab, kMainLineMultiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Main_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(m);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(MenuSteps& m)
-{
-    m.label("Configuration  |de|Einstellungen");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Disp_V6H0");
-    m.memberEntry(item::profil_par, "std_Disp_V6H1");
-    m.memberEntry(item::profil_par, "std_Disp_V6H2");
-    m.memberEntry(item::profil_par, "std_Disp_V6H3");
+    return twinMenu(*this, context, obj, kOnlineLast, displayLineTab, kMainLineMultiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, displayLineTab, kAdditionLineConfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(m);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(MenuSteps& m)
-{
-    m.label("Multiplex");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Disp_V7H0");
-    m.memberEntry(item::profil_par, "std_Disp_V7H1");
-    m.memberEntry(item::profil_par, "std_Disp_V7H2");
-    m.memberEntry(item::profil_par, "std_Disp_V7H3");
+    return twinMenu(*this, context, obj, kOnlineLast, displayLineTab, kAdditionLineConfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, displayLineTab, kAdditionLineMultiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Add_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(m);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(MenuSteps& m)
-{
-    m.label("Configuration  |de|Einstellungen");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Disp_V8H0");
-    m.memberEntry(item::profil_par, "std_Disp_V8H1");
-    m.memberEntry(item::profil_par, "std_Disp_V8H2");
-    m.memberEntry(item::profil_par, "std_Disp_V8H3");
+    return twinMenu(*this, context, obj, kOnlineLast, displayLineTab, kAdditionLineMultiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, displayLineTab, kInformationLineConfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(m);
-    return m.done();
-}
-
-void twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(MenuSteps& m)
-{
-    m.label("Multiplex");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Disp_V9H0");
-    m.memberEntry(item::profil_par, "std_Disp_V9H1");
-    m.memberEntry(item::profil_par, "std_Disp_V9H2");
-    m.memberEntry(item::profil_par, "std_Disp_V9H3");
+    return twinMenu(*this, context, obj, kOnlineLast, displayLineTab, kInformationLineConfiguration);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, displayLineTab, kInformationLineMultiplex);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Display_Info_line_Multiplex_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, displayLineTab, kInformationLineMultiplex);
 }

@@ -17,18 +17,12 @@ void twin::Tab_s_QX_WK_TraceDesk(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_TraceDesk(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_TraceDesk);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_TraceDesk_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_TraceDesk(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_TraceDesk);
 }
 
 void twin::Tab_s_QX_WK_Conf(MenuSteps& m)
@@ -43,18 +37,12 @@ void twin::Tab_s_QX_WK_Conf(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf);
 }
 
 void twin::Tab_s_QX_WK_Process_values(MenuSteps& m)
@@ -66,18 +54,12 @@ void twin::Tab_s_QX_WK_Process_values(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Process_values(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Process_values);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Process_values(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Process_values);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var(Context context, CDDObject* obj)
@@ -119,9 +101,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function(Context c
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj, kOfflineFirst);
-    twin::Tab_s_QX_WK_Conf_Supervision(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Supervision, Qualified1);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay)
@@ -148,19 +128,13 @@ void twin::Tab_s_QX_WK_Process_values_Measured_variables(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Process_values_Measured_variables);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Process_values_Measured_variables);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units(Context context, CDDObject* obj)
@@ -344,19 +318,15 @@ void twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(MenuStep
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Measure_values_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Process_values_Measured_variables_Measure_values);
 }
 
 void twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(MenuSteps& m)
@@ -369,19 +339,15 @@ void twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(MenuStep
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function);
 }
 
 void twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(MenuSteps& m)
@@ -397,24 +363,20 @@ void twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst,
+                    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Process_values_Measured_variables_Basic_function_Profibus_dp);
 }
 
 void twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(MenuSteps& m)
 {
-    m.label("Configuration  |de|Einstellungen");
+    m.label(twinLabel::kConfiguration);
     m.items();
     m.memberEntry(item::profil_par, "std_DevMat_V1H0");
     m.memberEntry(item::profil_par, "std_DevMat_V1H1");
@@ -423,19 +385,13 @@ void twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Einstellungen);
 }
 
 void twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(MenuSteps& m)
@@ -449,17 +405,11 @@ void twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Measured_var_Sys_units_Zusatzeinstell);
 }

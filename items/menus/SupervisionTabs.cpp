@@ -16,24 +16,18 @@ void twin::Tab_s_QX_WK_Conf_Simulat_System(MenuSteps& m, Qualification qualifica
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Simulat_System(m, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Simulat_System, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Simulat_System_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Simulat_System(m, NoQualification);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Simulat_System, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betrieb(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
     m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
@@ -52,7 +46,7 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betri
                                                                                           CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation  |de|Betrieb");
+    m.label(twinLabel::kOperation);
     m.items();
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
     m.memberEntry(item::profil_par, "std_phys_prev_sys_cond");
@@ -70,65 +64,54 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_System_Betri
 
 // ---- versions ----
 
-void twin::Tab_s_QX_WK_Conf_Sensor_Version(MenuSteps& m)
+namespace {
+
+// The sensor's versions; the version-info tab qualifies the first two entries too.
+void sensorVersion(MenuSteps& m, const char* label, Qualification firstTwo)
 {
-    m.label("Sensor Version  |de|Sensor version");
+    m.label(label);
     m.items();
-    m.memberEntry(item::profil_par, "std_Service_V6H0");
-    m.memberEntry(item::profil_par, "std_Service_V6H1");
+    m.memberEntry(item::profil_par, "std_Service_V6H0", firstTwo);
+    m.memberEntry(item::profil_par, "std_Service_V6H1", firstTwo);
     if (m.value(item::trans1_status_access) == 2) {
         m.memberEntry(item::profil_par, "std_phys_hw_rev_sensor", Qualified1);
         m.memberEntry(item::profil_par, "std_phys_hw_ident_sensor", Qualified1);
         m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
     }
     m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
+}
+
+} // namespace
+
+void twin::Tab_s_QX_WK_Conf_Sensor_Version(MenuSteps& m)
+{
+    sensorVersion(m, "Sensor Version  |de|Sensor version", NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Sensor_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Sensor_Version);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Sensor_Version_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Sensor_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Sensor_Version);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(MenuSteps& m)
 {
-    m.label("Sensor  |de|Aufnehmer");
-    m.items();
-    m.memberEntry(item::profil_par, "std_Service_V6H0", Qualified1);
-    m.memberEntry(item::profil_par, "std_Service_V6H1", Qualified1);
-    if (m.value(item::trans1_status_access) == 2) {
-        m.memberEntry(item::profil_par, "std_phys_hw_rev_sensor", Qualified1);
-        m.memberEntry(item::profil_par, "std_phys_hw_ident_sensor", Qualified1);
-        m.memberEntry(item::profil_par, "std_phys_prod_num_sensor", Qualified1);
-    }
-    m.memberEntry(item::profil_par, "std_Service_V6H5", Qualified1);
+    sensorVersion(m, "Sensor  |de|Aufnehmer", Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Sensor);
 }
 
 void twin::Tab_s_QX_WK_Conf_Amp_Version(MenuSteps& m)
@@ -156,18 +139,12 @@ void twin::Tab_s_QX_WK_Conf_Amp_Version(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Amp_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Amp_Version);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Amp_Version_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Amp_Version(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Amp_Version);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(MenuSteps& m)
@@ -189,19 +166,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(MenuSteps& 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_Messverstaerker);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(MenuSteps& m)
@@ -223,19 +194,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_FChip);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(MenuSteps& m)
@@ -255,19 +220,13 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(MenuSteps& m)
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Module);
 }
 
 void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(MenuSteps& m)
@@ -282,132 +241,97 @@ void twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(MenuSteps& m
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Supervision_Version_Info_IO_Sub_Module1);
 }
 
 // ---- sensor coefficients: unqualified with service access, qualified otherwise ----
 
+namespace {
+
+void coefficientTab(MenuSteps& m, const char* label, std::initializer_list<std::int32_t> coefficients)
+{
+    m.label(label);
+    m.items();
+    const Qualification qualification =
+        m.value(item::trans1_status_access) == 2 ? NoQualification : Qualified1;
+    for (std::int32_t coefficient : coefficients)
+        m.entry(coefficient, qualification);
+}
+
+} // namespace
+
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(MenuSteps& m)
 {
-    m.label("Flow Coef  |de|Durchfluss Koef.");
-    m.items();
-    if (m.value(item::trans1_status_access) == 2) {
-        m.entry(item::trans1_flow_coef_temp_KM);
-        m.entry(item::trans1_flow_coef_temp_KM2);
-        m.entry(item::trans1_flow_coef_temp_KT);
-        m.entry(item::trans1_flow_coef_cal_temp_KD1);
-        m.entry(item::trans1_flow_coef_cal_temp_KD2);
-    } else {
-        m.entry(item::trans1_flow_coef_temp_KM, Qualified1);
-        m.entry(item::trans1_flow_coef_temp_KM2, Qualified1);
-        m.entry(item::trans1_flow_coef_temp_KT, Qualified1);
-        m.entry(item::trans1_flow_coef_cal_temp_KD1, Qualified1);
-        m.entry(item::trans1_flow_coef_cal_temp_KD2, Qualified1);
-    }
+    coefficientTab(m, "Flow Coef  |de|Durchfluss Koef.",
+                   {item::trans1_flow_coef_temp_KM,
+                    item::trans1_flow_coef_temp_KM2,
+                    item::trans1_flow_coef_temp_KT,
+                    item::trans1_flow_coef_cal_temp_KD1,
+                    item::trans1_flow_coef_cal_temp_KD2});
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast,
+                    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Durchfluss_Koef);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(MenuSteps& m)
 {
-    m.label("Dens.Coef  |de|Dichte Koef.");
-    m.items();
-    if (m.value(item::trans1_status_access) == 2) {
-        m.entry(item::trans1_dens_coef_C0);
-        m.entry(item::trans1_dens_coef_C1);
-        m.entry(item::trans1_dens_coef_C2);
-        m.entry(item::trans1_dens_coef_C3);
-        m.entry(item::trans1_dens_coef_C4);
-        m.entry(item::trans1_dens_coef_C5);
-    } else {
-        m.entry(item::trans1_dens_coef_C0, Qualified1);
-        m.entry(item::trans1_dens_coef_C1, Qualified1);
-        m.entry(item::trans1_dens_coef_C2, Qualified1);
-        m.entry(item::trans1_dens_coef_C3, Qualified1);
-        m.entry(item::trans1_dens_coef_C4, Qualified1);
-        m.entry(item::trans1_dens_coef_C5, Qualified1);
-    }
+    coefficientTab(m, "Dens.Coef  |de|Dichte Koef.",
+                   {item::trans1_dens_coef_C0,
+                    item::trans1_dens_coef_C1,
+                    item::trans1_dens_coef_C2,
+                    item::trans1_dens_coef_C3,
+                    item::trans1_dens_coef_C4,
+                    item::trans1_dens_coef_C5});
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Dichte_Koef);
 }
 
 void twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(MenuSteps& m)
 {
-    m.label("Add.Coef  |de|Zusatz Koef.");
-    m.items();
-    if (m.value(item::trans1_status_access) == 2) {
-        m.entry(item::trans1_meas_tube_temp_min);
-        m.entry(item::trans1_meas_tube_temp_max);
-        m.entry(item::trans1_carrier_temp_min);
-        m.entry(item::trans1_carrier_temp_max);
-    } else {
-        m.entry(item::trans1_meas_tube_temp_min, Qualified1);
-        m.entry(item::trans1_meas_tube_temp_max, Qualified1);
-        m.entry(item::trans1_carrier_temp_min, Qualified1);
-        m.entry(item::trans1_carrier_temp_max, Qualified1);
-    }
+    coefficientTab(m, "Add.Coef  |de|Zusatz Koef.",
+                   {item::trans1_meas_tube_temp_min,
+                    item::trans1_meas_tube_temp_max,
+                    item::trans1_carrier_temp_min,
+                    item::trans1_carrier_temp_max});
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE(
     Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_WK_Conf_Basic_function_Sensor_data_Zusatz_koef);
 }
 
 // ---- certificates ----
@@ -415,8 +339,5 @@ CDDObject* CAttributeCalculation::calc_Tab_s_QX_WK_Conf_Basic_function_Sensor_da
 // The certificates tab is the same in both tab sets.
 CDDObject* CAttributeCalculation::calc_Tab_m_certificates_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_certificates(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_certificates);
 }

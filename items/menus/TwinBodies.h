@@ -1,12 +1,21 @@
-// The bodies an offline menu shares with an online twin that stands in another file: label, help,
-// the item list and its entries. Each callback sets the access at its own place through twinMenu:
+// The bodies an offline menu shares with its online twin and with the second tab set's menu: label,
+// help, the item list and its entries. Each callback sets the access at its own place through
+// twinMenu, and hands on what its menu differs in (a qualification, a sub-tab, an instance):
 //
 //     return twinMenu(*this, context, obj, kOnlineLast, twin::Page_reset);
+//     return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_ident_opunit, Qualified1);
 //
 // Each body is named after the offline menu and stands beside its callback.
 #pragma once
 
 #include "Steps.h"
+
+namespace analog_input {
+struct AnalogInputInstance;
+}
+namespace totalizer {
+struct TotalizerInstance;
+}
 
 namespace twin {
 
@@ -17,8 +26,9 @@ void Page_diagnosis_trans1(MenuSteps& m);
 void Page_display_trans1(MenuSteps& m);
 void Page_diagnosis_phys_block(MenuSteps& m);
 void Page_reset(MenuSteps& m);
-void Tab_s_ident_opunit(MenuSteps& m);
-void Tab_s_ident_device(MenuSteps& m);
+// The physical block's identification tabs, which the second tab set shares with other qualifications.
+void Tab_s_ident_opunit(MenuSteps& m, Qualification tag);
+void Tab_s_ident_device(MenuSteps& m, Qualification serialNumber, Qualification identAndDate);
 void Tab_s_certificates(MenuSteps& m);
 void Tab_s_output(MenuSteps& m);
 void OnlineDialog_write_locking(MenuSteps& m);
@@ -30,14 +40,26 @@ void Tab_s_const(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Supervision(MenuSteps& m, Qualification alarmDelay);
 // The eight sensor entries of the first device variant: all but the last carry the qualification.
 void sensorData(MenuSteps& m, Qualification qualification);
+// The four adjustment values of the empty-pipe detection, qualified, which its tabs and pages list.
+void epdAdjustmentValues(MenuSteps& m);
+// The transducer block's flow tab, over the sub-tabs of its tab set.
+void Tab_s_trans1_flow(MenuSteps& m, Qualification flow, std::int32_t controlParameter, std::int32_t measuringLimits);
+// The input group of a block's display page, which the observe menu's groups share.
+void analogInputDisplayIn(MenuSteps& m, const analog_input::AnalogInputInstance& b);
+void totalizerDisplayIn(MenuSteps& m, const totalizer::TotalizerInstance& t);
+// A value group: its one measured value, shown only for the device variants (phys_measid) that
+// measure it.
+void variantValue(MenuSteps& m, const char* label, std::int32_t value, std::initializer_list<int> variants);
+// The display-function group tabs V3 to V9, which the display matrix and the interface tab list.
+void displayFunctionGroups(MenuSteps& m);
 
 // Menus of the device, matrix and service-tool sections and of the transducer and physical
 // blocks whose online twins stand beside them, by file.
 // BasicFunctionTabs.cpp
 void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Einstellungen(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_value(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_value(MenuSteps& m);
+// The value tab of one totalizer (Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator1_value …),
+// which its online value group (Val_display_func2_ONLINE …) shows too.
+void totalizerValue(MenuSteps& m, const totalizer::TotalizerInstance& t);
 void Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Information(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Basic_function_Process_parameter_Einstellungen(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Basic_function_Process_parameter_MSUE(MenuSteps& m);
@@ -50,8 +72,9 @@ void Tab_s_QX_WK_Conf_Basic_function_Kommunikation(MenuSteps& m, std::int32_t se
 void Tab_s_QX_WK_Conf_Basic_function_Prozessparameter(MenuSteps& m, Qualification adjustment);
 
 // DeviceMatrixTabs.cpp
-void Tab_s_QX_Device_Matrix(MenuSteps& m);
-void Tab_s_QX_Diagnosis_Matrix(MenuSteps& m);
+// The device and diagnosis matrices, which the maintenance tabs share too, with more group tabs.
+void Tab_s_QX_Device_Matrix(MenuSteps& m, bool maintenance);
+void Tab_s_QX_Diagnosis_Matrix(MenuSteps& m, bool maintenance);
 void Tab_s_QX_Display_Matrix(MenuSteps& m);
 void Tab_s_QX_Device_Matrix_v0(MenuSteps& m);
 void Tab_s_QX_Diagnosis_Matrix_v0(MenuSteps& m);
@@ -123,12 +146,6 @@ void Tab_s_interface(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Measured_var_Special_units_freie_Einheit(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Display_Control_Betrieb(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Display_Control_Grundeinstellungen(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Main_line_Konfiguration(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Main_line_Multiplex(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Add_line_Konfiguration(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Add_line_Multiplex(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Info_line_Konfiguration(MenuSteps& m);
-void Tab_s_QX_WK_Conf_Display_Info_line_Multiplex(MenuSteps& m);
 void Tab_s_QX_WK_Conf_Display_Control_Anzeige(MenuSteps& m, Qualification damping);
 
 // ServiceTabs.cpp
@@ -159,7 +176,7 @@ void Tab_s_QX_WK_Conf_Simulat_System(MenuSteps& m, Qualification qualification);
 void Tab_spec_parameter(MenuSteps& m);
 
 // Menus.cpp
-void Tab_s_trans1_input_meassurelimit(MenuSteps& m);
+void Tab_s_trans1_input_meassurelimit(MenuSteps& m, Qualification unit);
 void Tab_s_control_parameter(MenuSteps& m);
 void Group_display_volume_flow(MenuSteps& m);
 void Val_density_display(MenuSteps& m);
@@ -185,6 +202,10 @@ inline constexpr char kOutput[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  
 inline constexpr char kAoDisplay[] = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
 inline constexpr char kIdentification[] =
     "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación";
+// The matrices and the manufacturer's matrices.
+inline constexpr char kDeviceMatrix[] = "Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi";
+inline constexpr char kServiceAnalysis[] =
+    "Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis";
 inline constexpr char kMeasuredValue[] =
     "Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido";
 
@@ -204,6 +225,21 @@ inline constexpr char kSystemUnits[] = "System units  |de|Systemeinheiten  |fr|C
 inline constexpr char kSupervision[] = "Supervision  |de|Überwachung";
 inline constexpr char kSystem[] = "System  |de|System  |fr|Système  |it|Sistema";
 inline constexpr char kVersionInfo[] = "Version info  |de|Version-Info";
+
+// Labels of tabs, pages and groups that several menus show.
+inline constexpr char kConfiguration[] = "Configuration  |de|Einstellungen";
+inline constexpr char kTotalizerValue[] =
+    "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  "
+    "|it|Uscita contatore  |es|Salida totalizador";
+inline constexpr char kFunctionBlocks[] = "Function blocks  |de|Funktionsblöcke";
+inline constexpr char kOperationMode[] = "Operation Mode  |de|Betrieb";
+inline constexpr char kEpdAdjustment[] = "EPD Adjustment  |de|MSÜ Abgleich";
+inline constexpr char kOperation[] = "Operation  |de|Betrieb";
+inline constexpr char kHumanInterface[] =
+    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
+    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
+inline constexpr char kVolumeFlow[] = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
+inline constexpr char kAccessCode[] = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
 
 // The function blocks' pages.
 inline constexpr char kOverview[] = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis";

@@ -69,44 +69,43 @@ CDDObject* CAttributeCalculation::calc_Tab_s_ident(Context context, CDDObject* o
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_opunit(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_opunit);
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_opunit, NoQualification);
 }
 
-void twin::Tab_s_ident_opunit(MenuSteps& m)
+// The second set qualifies the tag.
+void twin::Tab_s_ident_opunit(MenuSteps& m, Qualification tag)
 {
     m.label(kOperationUnit);
     m.items();
-    m.entry(item::phys_tag_desc);
+    m.entry(item::phys_tag_desc, tag);
     m.entry(item::phys_descriptor);
     m.entry(item::phys_message);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_ident_device(Context context, CDDObject* obj)
 {
-    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_device);
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_ident_device, Qualified1, NoQualification);
 }
 
-void twin::Tab_s_ident_device(MenuSteps& m)
+// The first set qualifies the serial number, the second the ident number and the installation date.
+void twin::Tab_s_ident_device(MenuSteps& m, Qualification serialNumber, Qualification identAndDate)
 {
     m.label(kDevice);
     m.items();
     m.entry(item::phys_device_man_id);
     m.entry(item::phys_device_id);
-    m.entry(item::phys_device_ser_num, Qualified1);
+    m.entry(item::phys_device_ser_num, serialNumber);
     m.entry(item::phys_software_rev);
     m.entry(item::phys_hardware_rev);
     m.entry(item::phys_blk_profile_rev);
     m.entry(item::phys_st_rev);
-    m.entry(item::phys_ident_number);
-    m.entry(item::phys_install_date);
+    m.entry(item::phys_ident_number, identAndDate);
+    m.entry(item::phys_install_date, identAndDate);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_certificates(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_certificates(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_certificates);
 }
 
 // The second identification tab set shows the same certificates tab.
@@ -138,30 +137,10 @@ CDDObject* CAttributeCalculation::calc_Tab_m_ident(Context context, CDDObject* o
 
 CDDObject* CAttributeCalculation::calc_Tab_m_ident_opunit(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kOperationUnit);
-    m.items();
-    m.entry(item::phys_tag_desc, Qualified1);
-    m.entry(item::phys_descriptor);
-    m.entry(item::phys_message);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_ident_opunit, Qualified1);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_ident_device(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label(kDevice);
-    m.items();
-    m.entry(item::phys_device_man_id);
-    m.entry(item::phys_device_id);
-    m.entry(item::phys_device_ser_num);
-    m.entry(item::phys_software_rev);
-    m.entry(item::phys_hardware_rev);
-    m.entry(item::phys_blk_profile_rev);
-    m.entry(item::phys_st_rev);
-    m.entry(item::phys_ident_number, Qualified1);
-    m.entry(item::phys_install_date, Qualified1);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_ident_device, NoQualification, Qualified1);
 }

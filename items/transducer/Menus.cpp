@@ -5,19 +5,18 @@
 // only for the device variants (phys_measid) that measure it.
 #include "TwinBodies.h"
 
+namespace {
+
+// The operation parameter tabs of both sets.
+const char* const kOperationParameter =
+    "Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos";
+
+} // namespace
+
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_flow(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal");
-    m.items();
-    m.entry(item::trans1_low_flow_cutoff, Qualified1);
-    m.entry(item::trans1_measurement_mode, Qualified1);
-    m.entry(item::trans1_flow_direction, Qualified1);
-    m.entry(item::trans1_sampling_freq_units);
-    m.entry(item::Tab_m_control_parameter);
-    m.entry(item::Tab_m_trans1_input_meassurelimit);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_trans1_flow, Qualified1,
+                    item::Tab_m_control_parameter, item::Tab_m_trans1_input_meassurelimit);
 }
 
 CDDObject* CAttributeCalculation::calc_Page_diagnosis_trans1(Context context, CDDObject* obj)
@@ -63,46 +62,34 @@ void twin::Page_display_trans1(MenuSteps& m)
     m.memberEntry(item::profil_par, "std_phys_actual_error_code");
 }
 
-void twin::Tab_s_trans1_input_meassurelimit(MenuSteps& m)
+// The second tab set qualifies the unit.
+void twin::Tab_s_trans1_input_meassurelimit(MenuSteps& m, Qualification unit)
 {
     m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
     m.items();
-    m.entry(item::trans1_volume_flow_unit);
+    m.entry(item::trans1_volume_flow_unit, unit);
     m.entry(item::trans1_volume_flow_lower_limit);
     m.entry(item::trans1_volume_flow_upper_limit);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_trans1_input_meassurelimit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_trans1_input_meassurelimit, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_trans1_input_meassurelimit_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_trans1_input_meassurelimit(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_trans1_input_meassurelimit, NoQualification);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_trans1_input_meassurelimit(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    m.label("Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida");
-    m.items();
-    m.entry(item::trans1_volume_flow_unit, Qualified1);
-    m.entry(item::trans1_volume_flow_lower_limit);
-    m.entry(item::trans1_volume_flow_upper_limit);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Tab_s_trans1_input_meassurelimit, Qualified1);
 }
 
 void twin::Tab_s_control_parameter(MenuSteps& m)
 {
-    m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
+    m.label(kOperationParameter);
     m.items();
     m.entry(item::trans1_calibration_factor, Qualified1);
     m.entry(item::trans1_zero_point, Qualified1);
@@ -114,24 +101,18 @@ void twin::Tab_s_control_parameter(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_control_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_control_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_control_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_control_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_control_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, CDDObject* obj)
 {
     MenuSteps m(*this, context, obj);
-    m.label("Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos");
+    m.label(kOperationParameter);
     m.items();
     m.entry(item::trans1_calibration_factor, Qualified1);
     m.entry(item::trans1_zero_point, Qualified1);
@@ -144,7 +125,7 @@ CDDObject* CAttributeCalculation::calc_Tab_m_control_parameter(Context context, 
 
 void twin::Group_display_volume_flow(MenuSteps& m)
 {
-    m.label("Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica");
+    m.label(twinLabel::kVolumeFlow);
     m.items();
     m.entry(item::trans1_volume_flow_status_quality);
     m.entry(item::trans1_volume_flow_status_limit);
@@ -152,18 +133,12 @@ void twin::Group_display_volume_flow(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Group_display_volume_flow(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Group_display_volume_flow(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Group_display_volume_flow);
 }
 
 CDDObject* CAttributeCalculation::calc_Group_display_volume_flow_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Group_display_volume_flow(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Group_display_volume_flow);
 }
 
 void twin::Val_density_display(MenuSteps& m)
@@ -175,114 +150,72 @@ void twin::Val_density_display(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Val_density_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_density_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_density_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_density_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_density_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_density_display);
 }
 
 void twin::Val_sampling_freq_display(MenuSteps& m)
 {
-    m.label("Sampling frequency  |de|Abtastfrequenz");
-    m.items();
-    if (m.value(item::phys_measid) == 1 || m.value(item::phys_measid) == 2)
-        m.entry(item::trans1_sampling_freq_value);
+    twin::variantValue(m, "Sampling frequency  |de|Abtastfrequenz", item::trans1_sampling_freq_value, {1, 2});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_sampling_freq_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_sampling_freq_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_sampling_freq_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_sampling_freq_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_sampling_freq_display);
 }
 
 void twin::Val_temperature_display(MenuSteps& m)
 {
-    m.label("Temperature  |de|Temperatur");
-    m.items();
-    if (m.value(item::phys_measid) == 4 || m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_temperature_value);
+    twin::variantValue(m, "Temperature  |de|Temperatur", item::trans1_temperature_value, {4, 8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_temperature_display(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_temperature_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_temperature_display);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_temperature_display_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_temperature_display(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_temperature_display);
 }
 
 void twin::Val_corr_vol_flow_value(MenuSteps& m)
 {
-    m.label("cor. volume flow  |de|Normvolumenfluss");
-    m.items();
-    if (m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_corr_vol_flow_value);
+    twin::variantValue(m, "cor. volume flow  |de|Normvolumenfluss", item::trans1_corr_vol_flow_value, {8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_corr_vol_flow_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_corr_vol_flow_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_corr_vol_flow_value_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_corr_vol_flow_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_corr_vol_flow_value);
 }
 
 void twin::Val_ref_density_value(MenuSteps& m)
 {
-    m.label("Ref.density  |de|Normdichte");
-    m.items();
-    if (m.value(item::phys_measid) == 8)
-        m.entry(item::trans1_ref_density_value);
+    twin::variantValue(m, "Ref.density  |de|Normdichte", item::trans1_ref_density_value, {8});
 }
 
 CDDObject* CAttributeCalculation::calc_Val_ref_density_value(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE);
-    twin::Val_ref_density_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineFirst, twin::Val_ref_density_value);
 }
 
 CDDObject* CAttributeCalculation::calc_Val_ref_density_value_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Val_ref_density_value(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Val_ref_density_value);
 }
 
 void twin::Tab_s_spec_trans1_parameter(MenuSteps& m)
@@ -296,35 +229,23 @@ void twin::Tab_s_spec_trans1_parameter(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_spec_trans1_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_spec_trans1_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_spec_trans1_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_spec_trans1_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_spec_trans1_parameter);
 }
 
+// The second tab set shows the same tab.
 CDDObject* CAttributeCalculation::calc_Tab_m_spec_trans1_parameter(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.label("Operation Parameter (manufacturer specific)  |de|Betriebsparameter (herstellerspezifisch)  "
-            "|fr|Parametres base (fabricant spécifique)  |it|Parametri di base (costruttore specifico)");
-    m.items();
-    m.entry(item::Tab_s_QX_Hersteller_Device_Matrix);
-    m.entry(item::Tab_s_QX_Hersteller_Diagnosis_Matrix);
-    m.access(ACCESS_OFFLINE);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_spec_trans1_parameter);
 }
 
 void twin::Tab_s_QX_Hersteller_Device_Matrix(MenuSteps& m)
 {
-    m.label("Device Matrix  |de|Geräte Matrix  |fr|Matrice Appareil  |it|Matr. apparecchi");
+    m.label(twinLabel::kDeviceMatrix);
     m.items();
     m.entry(item::trans1_unit_massflow);
     m.entry(item::trans1_unit_density);
@@ -373,23 +294,17 @@ void twin::Tab_s_QX_Hersteller_Device_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_Hersteller_Device_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Device_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Device_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Hersteller_Device_Matrix);
 }
 
 void twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(MenuSteps& m)
 {
-    m.label("Service & Analysis  |de|Service & Analyse  |fr|Maintenance  |it|Service / Analis");
+    m.label(twinLabel::kServiceAnalysis);
     m.items();
     m.entry(item::trans1_alarm_delay);
     m.entry(item::Tab_s_QX_Diagnosis_Matrix_v4);
@@ -400,16 +315,10 @@ void twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_s_QX_Hersteller_Diagnosis_Matrix);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_s_QX_Hersteller_Diagnosis_Matrix_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_s_QX_Hersteller_Diagnosis_Matrix(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_s_QX_Hersteller_Diagnosis_Matrix);
 }

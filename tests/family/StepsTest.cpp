@@ -427,6 +427,50 @@ TEST_F(StepsTest, MenuLabelFromAValueAndActionLists)
     EXPECT_EQ(menu.items(), nullptr);
 }
 
+// A body shared by a menu and its twin, with the qualification in which they differ.
+void twinBody(MenuSteps& m, Qualification qualification)
+{
+    m.label("&File");
+    m.items();
+    m.entry(item::std_Save, qualification);
+}
+
+TEST_F(StepsTest, TwinMenuSetsTheAccessWhereTheFormSaysAndHandsTheArgumentsOn)
+{
+    const std::string access0 = "CDDMenu::putAccess(0)";
+    const std::string access1 = "CDDMenu::putAccess(1)";
+    const Calls label = {"CDDMenu::putLabel(\"\")", "CDDMenu::putLabel(\"&File\")"};
+    const Calls items = {"CDDMenu::setMenuItems()"};
+    const Calls plain = {"CDDMenuItem::CDDMenuItem(std_Save)", "CDDMenuItemList::Add(std_Save, -1, -1)"};
+    const Calls qualified = {"CDDMenuItem::CDDMenuItem(std_Save)", "CDDMenuItem::putQualification(1, true)",
+                             "CDDMenuItemList::Add(std_Save, -1, -1)"};
+    const Calls available = {"CDDObject::putAttributesAvailable(true)"};
+    const auto join = [](std::initializer_list<Calls> parts) {
+        Calls all;
+        for (const Calls& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Case {
+        MenuForm form;
+        Qualification qualification;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {kOfflineFirst, Qualified1, join({{access1}, label, items, qualified, available})},
+        {kOnlineFirst, NoQualification, join({{access0}, label, items, plain, available})},
+        {kOnlineBeforeItems, NoQualification, join({label, {access0}, items, plain, available})},
+        {kOfflineLast, Qualified1, join({label, items, qualified, {access1}, available})},
+        {kOnlineLast, NoQualification, join({label, items, plain, {access0}, available})},
+    };
+    for (const Case& c : cases) {
+        auto obj = object(item::Menu_File);
+        startJournal();
+        EXPECT_EQ(twinMenu(calc, 0, obj.get(), c.form, twinBody, c.qualification), obj.get());
+        EXPECT_EQ(calls(), c.expected);
+    }
+}
+
 TEST_F(StepsTest, MethodCollectionUnitAndBlock)
 {
     auto method = object(item::std_Save);
