@@ -105,19 +105,6 @@ void resetDialog(MenuSteps& m, const TotalizerInstance& t)
     m.entry(t.pageReset);
 }
 
-void resetPage(MenuSteps& m, const TotalizerInstance& t)
-{
-    m.label(t.title);
-    m.items();
-    m.entry(t.of(item::func2_TOT_total_value), Qualified1);
-    m.entry(t.of(item::func2_TOT_preset_tot));
-    m.entry(t.of(item::func2_TOT_total_status_quality), Qualified1);
-    m.entry(t.of(item::func2_TOT_total_status_limit), Qualified1);
-    m.entry(t.of(item::func2_TOT_mode_tot), Qualified1);
-    m.entry(t.late(item::func2_TOT_channel), Qualified1);
-    m.entries({t.resetMethod, t.presetMethod});
-}
-
 void displayPage(MenuSteps& m, const TotalizerInstance& t)
 {
     m.label(t.title);
@@ -223,7 +210,7 @@ TOTALIZER_CALLBACKS(Page_alarm_lo_alm_, _ONLINE, page<limitAlarm<2>>)
 TOTALIZER_CALLBACKS(Page_alarm_lo_lo_alm_, _ONLINE, page<limitAlarm<3>>)
 TOTALIZER_CALLBACKS(Page_alarm_sum_, _ONLINE, page<alarmSum>)
 TOTALIZER_CALLBACKS(OnlineDialog_reset_, _ONLINE, (page<resetDialog, first>))
-TOTALIZER_CALLBACKS(Page_reset_, _ONLINE, page<resetPage>)
+TOTALIZER_CALLBACKS(Page_reset_, _ONLINE, page<totalizer::resetPage>)
 TOTALIZER_CALLBACKS(Page_display_, _ONLINE, page<displayPage>)
 TOTALIZER_CALLBACKS(Group_display_, _ONLINE, page<displayGroup>)
 TOTALIZER_CALLBACKS(Val_display_, _ONLINE, page<twin::totalizerValue>)

@@ -94,18 +94,12 @@ void twin::Tab_spec_parameter(MenuSteps& m)
 
 CDDObject* CAttributeCalculation::calc_Tab_spec_parameter(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_OFFLINE, AccessAt::AfterItems);
-    twin::Tab_spec_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOfflineLast, twin::Tab_spec_parameter);
 }
 
 CDDObject* CAttributeCalculation::calc_Tab_spec_parameter_ONLINE(Context context, CDDObject* obj)
 {
-    MenuSteps m(*this, context, obj);
-    m.access(ACCESS_ONLINE, AccessAt::AfterItems);
-    twin::Tab_spec_parameter(m);
-    return m.done();
+    return twinMenu(*this, context, obj, kOnlineLast, twin::Tab_spec_parameter);
 }
 
 // ---- I/O type and its local placeholder ----

@@ -5,6 +5,7 @@
 
 #include "FunctionBlockParameters.h"
 #include "TotalizerInstance.h"
+#include "TwinBodies.h"
 
 using function_block::entryMenu;
 using totalizer::TotalizerInstance;
@@ -110,9 +111,7 @@ CDDObject* groupDisplay(CAttributeCalculation& calc, Context context, CDDObject*
 
 CDDObject* valDisplay(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
 {
-    return entryMenu(calc, context, obj, kOfflineFirst,
-                     "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador",
-                     {tot.of(item::func2_TOT_total_value)});
+    return twinMenu(calc, context, obj, kOfflineFirst, twin::totalizerValue, tot);
 }
 
 CDDObject* groupDisplayOut(CAttributeCalculation& calc, Context context, CDDObject* obj, const TotalizerInstance& tot)
