@@ -64,8 +64,8 @@ CDDObject* CAttributeCalculation::dispatchAttributes(Context context, CDDObject*
     if (!obj)
         return obj;
     const std::int32_t id = obj->getcDefinition()->getID();
-    // Ids outside the model, items whose callback is not there, and objects of another kind than
-    // their item come back untouched.
+    // Ids outside the model, requests before attachHost has filled the table, and objects of another
+    // kind than their item come back untouched.
     if (!item::valid(id) || !m_callbacks[id] || obj->objectKind() != item::kindOf(id))
         return obj;
     return (this->*m_callbacks[id])(context, obj);
@@ -189,17 +189,18 @@ int CAttributeCalculation::executeMethod(Context context, CDDObject* obj, std::i
 
 // ---- reset routines ----
 
-void CAttributeCalculation::resetVariableClasses(CDDVariableClass* classes)
+namespace {
+// The ten class flags that a callback sets itself, cleared in this order.
+void resetOwnClassFlags(CDDClassFlags* classes)
 {
     for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
         classes->putClassInfo(flag, false);
 }
+} // namespace
 
-void CAttributeCalculation::resetMethodClasses(CDDMethodClass* classes)
-{
-    for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-        classes->putClassInfo(flag, false);
-}
+void CAttributeCalculation::resetVariableClasses(CDDVariableClass* classes) { resetOwnClassFlags(classes); }
+
+void CAttributeCalculation::resetMethodClasses(CDDMethodClass* classes) { resetOwnClassFlags(classes); }
 
 void CAttributeCalculation::resetVariableHandling(CDDVariable* variable)
 {
