@@ -1,6 +1,5 @@
 #include "AttributeCalculation.h"
 
-#include "Built.h"
 #include "StringOperators.h"
 
 CAttributeCalculation::CAttributeCalculation()
@@ -34,17 +33,14 @@ void CAttributeCalculation::detachHost() { m_host = nullptr; }
 
 void CAttributeCalculation::initCallbacks()
 {
-    // One entry per item whose callback is written; the others stay empty.
-#define DD_CALLBACK(id, name, kind)                      \
-    if constexpr (built::attributeCallback(kind, id))    \
-        m_callbacks[id] = &CAttributeCalculation::calc_##name;
-#define DD_VARIABLE(id, name, typeCode, classBits) DD_CALLBACK(id, name, OBJ_VARIABLE)
-#define DD_COMMAND(id, name) DD_CALLBACK(id, name, OBJ_COMMAND)
-#define DD_MENU(id, name) DD_CALLBACK(id, name, OBJ_MENU)
-#define DD_METHOD(id, name) DD_CALLBACK(id, name, OBJ_METHOD)
-#define DD_COLLECTION(id, name) DD_CALLBACK(id, name, OBJ_COLLECTION)
-#define DD_UNIT(id, name) DD_CALLBACK(id, name, OBJ_UNIT)
-#define DD_BLOCK(id, name) DD_CALLBACK(id, name, OBJ_BLOCK)
+#define DD_CALLBACK(id, name) m_callbacks[id] = &CAttributeCalculation::calc_##name;
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_CALLBACK(id, name)
+#define DD_COMMAND(id, name) DD_CALLBACK(id, name)
+#define DD_MENU(id, name) DD_CALLBACK(id, name)
+#define DD_METHOD(id, name) DD_CALLBACK(id, name)
+#define DD_COLLECTION(id, name) DD_CALLBACK(id, name)
+#define DD_UNIT(id, name) DD_CALLBACK(id, name)
+#define DD_BLOCK(id, name) DD_CALLBACK(id, name)
 #include "items.def"
 #undef DD_CALLBACK
 }
@@ -68,8 +64,8 @@ CDDObject* CAttributeCalculation::dispatchAttributes(Context context, CDDObject*
     if (!obj)
         return obj;
     const std::int32_t id = obj->getcDefinition()->getID();
-    // Ids outside the model, items whose callback is not there, and objects of another kind than
-    // their item come back untouched.
+    // Ids outside the model, requests before attachHost has filled the table, and objects of another
+    // kind than their item come back untouched.
     if (!item::valid(id) || !m_callbacks[id] || obj->objectKind() != item::kindOf(id))
         return obj;
     return (this->*m_callbacks[id])(context, obj);
@@ -128,64 +124,47 @@ int CAttributeCalculation::rejectExecute() const
     return -1;
 }
 
-// A served id whose object is of its item's kind reaches the item's function; any other
-// non-negative id is reported.
-#define DD_SERVE_VALIDITY(id, name, kind)                                  \
-    case id:                                                               \
-        if constexpr (built::validity(kind, id)) {                         \
-            if (obj->objectKind() == kind)                                 \
-                return validity_##name(context, obj);                      \
-        }                                                                  \
-        break;
-
-bool CAttributeCalculation::calculateVariableValidity(Context context, CDDObject* obj)
+// The validity function of a variable, menu or method is served to the operation of its own kind
+// for an object of that kind; any other non-negative id is reported with the object's name.
+bool CAttributeCalculation::dispatchValidity(Context context, CDDObject* obj, enumDDObjectKind kind,
+                                             const char* what)
 {
     if (!obj)
         return false;
     const std::int32_t id = obj->getcDefinition()->getID();
     if (id < 0)
         return false;
-    switch (id) {
-#define DD_VARIABLE(id, name, typeCode, classBits) DD_SERVE_VALIDITY(id, name, OBJ_VARIABLE)
+    if (item::valid(id) && item::kindOf(id) == kind && obj->objectKind() == kind) {
+        switch (id) {
+#define DD_VALIDITY(id, name) \
+    case id:                  \
+        return validity_##name(context, obj);
+#define DD_VARIABLE(id, name, typeCode, classBits) DD_VALIDITY(id, name)
+#define DD_MENU(id, name) DD_VALIDITY(id, name)
+#define DD_METHOD(id, name) DD_VALIDITY(id, name)
 #include "items.def"
-    default:
-        break;
+#undef DD_VALIDITY
+        default:
+            break;
+        }
     }
-    return rejectValidity(obj, "Variable");
+    return rejectValidity(obj, what);
+}
+
+bool CAttributeCalculation::calculateVariableValidity(Context context, CDDObject* obj)
+{
+    return dispatchValidity(context, obj, OBJ_VARIABLE, "Variable");
 }
 
 bool CAttributeCalculation::calculateMenuValidity(Context context, CDDObject* obj)
 {
-    if (!obj)
-        return false;
-    const std::int32_t id = obj->getcDefinition()->getID();
-    if (id < 0)
-        return false;
-    switch (id) {
-#define DD_MENU(id, name) DD_SERVE_VALIDITY(id, name, OBJ_MENU)
-#include "items.def"
-    default:
-        break;
-    }
-    return rejectValidity(obj, "Menu");
+    return dispatchValidity(context, obj, OBJ_MENU, "Menu");
 }
 
 bool CAttributeCalculation::calculateMethodValidity(Context context, CDDObject* obj)
 {
-    if (!obj)
-        return false;
-    const std::int32_t id = obj->getcDefinition()->getID();
-    if (id < 0)
-        return false;
-    switch (id) {
-#define DD_METHOD(id, name) DD_SERVE_VALIDITY(id, name, OBJ_METHOD)
-#include "items.def"
-    default:
-        break;
-    }
-    return rejectValidity(obj, "Method");
+    return dispatchValidity(context, obj, OBJ_METHOD, "Method");
 }
-#undef DD_SERVE_VALIDITY
 
 int CAttributeCalculation::executeMethod(Context context, CDDObject* obj, std::int32_t executeArgument,
                                          bool suppressAbort)
@@ -195,34 +174,33 @@ int CAttributeCalculation::executeMethod(Context context, CDDObject* obj, std::i
     const std::int32_t id = obj->getcDefinition()->getID();
     if (id < 0)
         return -1;
-    switch (id) {
-#define DD_METHOD(id, name)                                                          \
-    case id:                                                                         \
-        if constexpr (built::method(id)) {                                           \
-            if (obj->objectKind() == OBJ_METHOD)                                     \
-                return execute_##name(context, obj, executeArgument, suppressAbort); \
-        }                                                                            \
-        break;
+    if (obj->objectKind() == OBJ_METHOD) {
+        switch (id) {
+#define DD_METHOD(id, name) \
+    case id:                \
+        return execute_##name(context, obj, executeArgument, suppressAbort);
 #include "items.def"
-    default:
-        break;
+        default:
+            break;
+        }
     }
     return rejectExecute();
 }
 
 // ---- reset routines ----
 
-void CAttributeCalculation::resetVariableClasses(CDDVariableClass* classes)
+namespace {
+// The ten class flags that a callback sets itself, cleared in this order.
+void resetOwnClassFlags(CDDClassFlags* classes)
 {
     for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
         classes->putClassInfo(flag, false);
 }
+} // namespace
 
-void CAttributeCalculation::resetMethodClasses(CDDMethodClass* classes)
-{
-    for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-        classes->putClassInfo(flag, false);
-}
+void CAttributeCalculation::resetVariableClasses(CDDVariableClass* classes) { resetOwnClassFlags(classes); }
+
+void CAttributeCalculation::resetMethodClasses(CDDMethodClass* classes) { resetOwnClassFlags(classes); }
 
 void CAttributeCalculation::resetVariableHandling(CDDVariable* variable)
 {

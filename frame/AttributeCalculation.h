@@ -139,6 +139,7 @@ private:
     void initCallbacks();
     void onInitialized();
     CDDObject* dispatchAttributes(Context context, CDDObject* obj);
+    bool dispatchValidity(Context context, CDDObject* obj, enumDDObjectKind kind, const char* what);
     bool rejectValidity(CDDObject* obj, const char* what) const;
     int rejectExecute() const;
 

@@ -44,20 +44,8 @@ void setUnitToBusOnline(MethodRun& m)
 
 } // namespace
 
-// The four members of one bus unit method.
-#define BUS_UNIT_METHOD(name, label, access, statement)                                                \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
-    {                                                                                                  \
-        return MethodSteps(*this, context, obj).attributes(label, 14, access);                         \
-    }                                                                                                  \
-    ALWAYS_VALID(name)                                                                                 \
-    METHOD_EXECUTE(name)                                                                               \
-    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
-                                          bool suppressAbort, IAttributeCalcHost* host)                \
-    {                                                                                                  \
-        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
-        return m.run([&] { statement; });                                                              \
-    }
+// One bus unit method: class flag 14.
+#define BUS_UNIT_METHOD(name, label, access, statement) ALWAYS_VALID_METHOD(name, label, 14, access, statement)
 
 BUS_UNIT_METHOD(meth_set_unit_to_bus, kProcedureLabel, ACCESS_ONLINE, requestUnitToBus(m))
 BUS_UNIT_METHOD(set_unit_to_bus_offline_post_edit, kPostEditLabel, ACCESS_OFFLINE, setUnitToBusOffline(m))

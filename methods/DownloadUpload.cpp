@@ -144,20 +144,9 @@ void checkDeviceBeforeWrite(MethodRun& m)
 
 } // namespace
 
-// The four members of one transfer action.
-#define TRANSFER_METHOD(name, classFlag, access, statement)                                            \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
-    {                                                                                                  \
-        return MethodSteps(*this, context, obj).attributes("", classFlag, access);                     \
-    }                                                                                                  \
-    ALWAYS_VALID(name)                                                                                 \
-    METHOD_EXECUTE(name)                                                                               \
-    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
-                                          bool suppressAbort, IAttributeCalcHost* host)                \
-    {                                                                                                  \
-        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
-        return m.run([&] { statement; });                                                              \
-    }
+// One transfer action: no label.
+#define TRANSFER_METHOD(name, classFlag, access, statement) \
+    ALWAYS_VALID_METHOD(name, "", classFlag, access, statement)
 
 TRANSFER_METHOD(meth_abort, 14, ACCESS_ONLINE, confirmAbort(m))
 TRANSFER_METHOD(pre_read_download_variables_lock, 2, ACCESS_ONLINE, raiseAccessForRead(m))

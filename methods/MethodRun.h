@@ -121,3 +121,21 @@ private:
     {                                                                                            \
         return run_##name(context, method, executeArgument, suppressAbort, m_host);              \
     }
+
+// The four members of a method that is always valid and whose attributes are its label, one class
+// flag and its access: the attribute callback, the validity function, the execute wrapper and the
+// body, which runs `statement` over the run `m`. Where it is used, MethodSteps and ALWAYS_VALID
+// (Steps.h, Validity.h) must be declared.
+#define ALWAYS_VALID_METHOD(name, label, classFlag, access, statement)                                 \
+    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
+    {                                                                                                  \
+        return MethodSteps(*this, context, obj).attributes(label, classFlag, access);                  \
+    }                                                                                                  \
+    ALWAYS_VALID(name)                                                                                 \
+    METHOD_EXECUTE(name)                                                                               \
+    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
+                                          bool suppressAbort, IAttributeCalcHost* host)                \
+    {                                                                                                  \
+        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
+        return m.run([&] { statement; });                                                              \
+    }

@@ -113,20 +113,9 @@ void replaceDiameter(MethodRun& m)
 
 } // namespace
 
-// The four members of one check method; `statement` is its body over the run `m`.
-#define CHECK_METHOD(name, label, classFlag, access, statement)                                        \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
-    {                                                                                                  \
-        return MethodSteps(*this, context, obj).attributes(label, classFlag, access);                  \
-    }                                                                                                  \
-    ALWAYS_VALID(name)                                                                                 \
-    METHOD_EXECUTE(name)                                                                               \
-    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
-                                          bool suppressAbort, IAttributeCalcHost* host)                \
-    {                                                                                                  \
-        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
-        return m.run([&] { statement; });                                                              \
-    }
+// One check method; `statement` is its body over the run `m`.
+#define CHECK_METHOD(name, label, classFlag, access, statement) \
+    ALWAYS_VALID_METHOD(name, label, classFlag, access, statement)
 
 CHECK_METHOD(meth_update_trans1_assign_low_flow_cutoff, "", 14, ACCESS_OFFLINE, updateLowFlowCutoff(m))
 CHECK_METHOD(method_check_func1_AI_alarm_hys, "", 2, ACCESS_OFFLINE, checkAlarmHysteresis(m, kAlarmAI1))

@@ -7,20 +7,8 @@
 #include "Steps.h"
 #include "Validity.h"
 
-// The four members of one menu-command method.
-#define STD_MENU_METHOD(name, label)                                                                   \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
-    {                                                                                                  \
-        return MethodSteps(*this, context, obj).attributes(label, 14, ACCESS_OFFLINE);                 \
-    }                                                                                                  \
-    ALWAYS_VALID(name)                                                                                 \
-    METHOD_EXECUTE(name)                                                                               \
-    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
-                                          bool suppressAbort, IAttributeCalcHost* host)                \
-    {                                                                                                  \
-        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
-        return m.run([] {});                                                                           \
-    }
+// One menu-command method: class flag 14, offline access, an empty body.
+#define STD_MENU_METHOD(name, label) ALWAYS_VALID_METHOD(name, label, 14, ACCESS_OFFLINE, {})
 
 // ---- file ----
 

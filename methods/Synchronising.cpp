@@ -42,20 +42,9 @@ void syncFloat(MethodRun& m, std::int32_t source, std::int32_t target)
 
 } // namespace
 
-// The four members of one synchronising method; `statement` is its body over the run `m`.
-#define SYNC_METHOD(name, statement)                                                                   \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
-    {                                                                                                  \
-        return MethodSteps(*this, context, obj).attributes("", 14, ACCESS_OFFLINE);                    \
-    }                                                                                                  \
-    ALWAYS_VALID(name)                                                                                 \
-    METHOD_EXECUTE(name)                                                                               \
-    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
-                                          bool suppressAbort, IAttributeCalcHost* host)                \
-    {                                                                                                  \
-        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
-        return m.run([&] { statement; });                                                              \
-    }
+// One synchronising method: no label, class flag 14, offline access; `statement` is its body over
+// the run `m`.
+#define SYNC_METHOD(name, statement) ALWAYS_VALID_METHOD(name, "", 14, ACCESS_OFFLINE, statement)
 
 // ---- totalizer channels, from the edited value ----
 

@@ -48,20 +48,9 @@ void setTotalizer(MethodRun& m, const TotalizerCommand& block, const char* text,
 
 } // namespace
 
-// The four members of one reset or preset method.
-#define TOTALIZER_METHOD(name, label, block, text, value)                                              \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
-    {                                                                                                  \
-        return MethodSteps(*this, context, obj).attributes(label, 14, ACCESS_ONLINE);                  \
-    }                                                                                                  \
-    ALWAYS_VALID(name)                                                                                 \
-    METHOD_EXECUTE(name)                                                                               \
-    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
-                                          bool suppressAbort, IAttributeCalcHost* host)                \
-    {                                                                                                  \
-        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
-        return m.run([&] { setTotalizer(m, block, text, value); });                                    \
-    }
+// One reset or preset method: class flag 14, online access.
+#define TOTALIZER_METHOD(name, label, block, text, value) \
+    ALWAYS_VALID_METHOD(name, label, 14, ACCESS_ONLINE, setTotalizer(m, block, text, value))
 
 TOTALIZER_METHOD(func2_reset_totalizer, kResetLabel, kTot1, "reset", kReset)
 TOTALIZER_METHOD(func2_preset_totalizer, kPresetLabel, kTot1, "preset", kPreset)

@@ -129,20 +129,8 @@ void restoreUnit(MethodRun& m, const TotalizerUnits& tot)
 
 } // namespace
 
-// The four members of one unit method.
-#define UNIT_METHOD(name, access, statement)                                                           \
-    CDDObject* CAttributeCalculation::calc_##name(Context context, CDDObject* obj)                     \
-    {                                                                                                  \
-        return MethodSteps(*this, context, obj).attributes("", 14, access);                            \
-    }                                                                                                  \
-    ALWAYS_VALID(name)                                                                                 \
-    METHOD_EXECUTE(name)                                                                               \
-    int CAttributeCalculation::run_##name(Context context, CDDObject* method, std::int32_t executeArgument, \
-                                          bool suppressAbort, IAttributeCalcHost* host)                \
-    {                                                                                                  \
-        MethodRun m(*this, context, method, executeArgument, suppressAbort, host);                     \
-        return m.run([&] { statement; });                                                              \
-    }
+// One unit method: no label, class flag 14.
+#define UNIT_METHOD(name, access, statement) ALWAYS_VALID_METHOD(name, "", 14, access, statement)
 
 // ---- default unit by channel ----
 

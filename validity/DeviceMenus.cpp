@@ -38,11 +38,7 @@ VALID_FOR_VARIANTS(Tab_s_QX_Display_Function_v9, 2, 8)
 
 // The sensor matrix: the variants 4 and 8 only, so with neither model of this device. Both
 // comparisons are made on every call.
-bool CAttributeCalculation::validity_Tab_s_QX_Sensor_Matrix(Context context, CDDObject*)
-{
-    ValiditySteps v(*this, context);
-    return v.eitherEquals(item::phys_measid, 4, item::phys_measid, 8);
-}
+VALID_IF_VARIANT_IS_EITHER_READING_BOTH(Tab_s_QX_Sensor_Matrix, 4, 8)
 
 // ---- service-tool tabs ----
 

@@ -89,18 +89,11 @@ VALID_IF_VARIANT_IS_EITHER(phys_hmi_mult_assign_line_info, 2, 8)
 // The dependents of the MX set's line assignments: only on the MX model, and only while their
 // line shows one of the listed values (100 % values: the flows in percent and the bargraphs;
 // formats: the values shown as numbers; display modes: the bargraphs).
-#define VALID_FOR_MX_WHILE_LINE_SHOWS(name, line, ...)                        \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        if (m == 1)                                                           \
-            return false;                                                     \
-        if (m == 2) {                                                         \
-            const ItemValue shown = v.value(item::line);                      \
-            return shown.isOneOf({__VA_ARGS__});                              \
-        }                                                                     \
-        return false;                                                         \
+#define VALID_FOR_MX_WHILE_LINE_SHOWS(name, line, ...)                                     \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*)              \
+    {                                                                                      \
+        ValiditySteps v(*this, context);                                                   \
+        return v.onMxOnly([&] { return v.value(item::line).isOneOf({__VA_ARGS__}); });     \
     }
 VALID_FOR_MX_WHILE_LINE_SHOWS(phys_hmi_mult_100pc_value, phys_hmi_mult_assign_line, 3, 4)
 VALID_FOR_MX_WHILE_LINE_SHOWS(phys_hmi_mult_format, phys_hmi_mult_assign_line,

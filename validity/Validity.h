@@ -24,6 +24,14 @@ public:
         const bool second = right == b;
         return first || second;
     }
+
+    // SELECT phys_measid with the MX model as its one valid case: one fetch; the MX model answers
+    // condition(), which reads what it needs only then; the LX model and every other variant false.
+    template <class Condition>
+    bool onMxOnly(Condition condition)
+    {
+        return value(item::phys_measid) == 2 && condition();
+    }
 };
 
 // The rules that many items share, one macro a rule; `name` is the item's EDD name. The device
@@ -72,16 +80,11 @@ public:
 
 // SELECT phys_measid: not on the LX model; on the MX model only while the manufacturer-specific
 // ident number is in use (phys_ident_number != 0, read only then); no other variant.
-#define VALID_FOR_MX_WITH_MANUFACTURER_IDENT(name)                            \
-    bool CAttributeCalculation::validity_##name(Context context, CDDObject*) \
-    {                                                                         \
-        ValiditySteps v(*this, context);                                      \
-        const ItemValue m = v.value(item::phys_measid);                       \
-        if (m == 1)                                                           \
-            return false;                                                     \
-        if (m == 2)                                                           \
-            return v.value(item::phys_ident_number) != 0;                     \
-        return false;                                                         \
+#define VALID_FOR_MX_WITH_MANUFACTURER_IDENT(name)                                     \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*)          \
+    {                                                                                  \
+        ValiditySteps v(*this, context);                                               \
+        return v.onMxOnly([&] { return v.value(item::phys_ident_number) != 0; });      \
     }
 
 // SELECT phys_measid with the listed variants as its valid cases: one fetch, the cases tried in
@@ -108,4 +111,13 @@ public:
     {                                                                              \
         ValiditySteps v(*this, context);                                           \
         return v.value(item::phys_measid) == a || v.value(item::phys_measid) == b; \
+    }
+
+// phys_measid == a | phys_measid == b: the variant is fetched twice and both comparisons are made
+// on every call.
+#define VALID_IF_VARIANT_IS_EITHER_READING_BOTH(name, a, b)                         \
+    bool CAttributeCalculation::validity_##name(Context context, CDDObject*)        \
+    {                                                                               \
+        ValiditySteps v(*this, context);                                            \
+        return v.eitherEquals(item::phys_measid, a, item::phys_measid, b);          \
     }

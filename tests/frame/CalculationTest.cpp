@@ -1,7 +1,6 @@
 // The calculation object: its life cycle, the attribute dispatch and the validity and execute
 // dispatch with their messages.
 #include "AttributeCalculation.h"
-#include "Built.h"
 
 #include "RecordingHost.h"
 
@@ -67,19 +66,13 @@ TEST_F(CalculationTest, RequestsWithoutACallbackComeBackUntouched)
         const char* name;
         enumDDObjectKind kind;
     };
-    std::vector<Case> cases = {
+    const Case cases[] = {
         {-1, "negative", OBJ_VARIABLE},
         {0, "zero", OBJ_MENU},
         {2181, "beyond", OBJ_MENU},
         {90, "trans1_calibration_factor", OBJ_MENU},
         {2180, "_GVRGSD_channel_module_setup", OBJ_VARIABLE},
     };
-    // An item whose callback is not in place yet, while there is one.
-    for (const auto& row : item::kRows)
-        if (!calc.callback(row.id)) {
-            cases.push_back({row.id, row.name, row.kind});
-            break;
-        }
     for (const auto& c : cases) {
         for (Dispatch op : kAttributeOperations) {
             auto obj = objectOf(c.id, c.name, c.kind);
@@ -116,6 +109,11 @@ TEST_F(CalculationTest, UnservedValidityIdsAreReportedWithTheObjectsOwnName)
          ":   0,  0 : illegal object ID (calculate Method validity) for object nothing"},
         {90, "trans1_calibration_factor", OBJ_VARIABLE, &IAttributeCalculation::calculateMenuValidity,
          ":   0,  0 : illegal object ID (calculate Menu validity) for object trans1_calibration_factor"},
+        // A served id on an object of another kind than its item.
+        {90, "trans1_calibration_factor", OBJ_MENU, &IAttributeCalculation::calculateVariableValidity,
+         ":   0,  0 : illegal object ID (calculate Variable validity) for object trans1_calibration_factor"},
+        {24, "std_Save", OBJ_VARIABLE, &IAttributeCalculation::calculateMethodValidity,
+         ":   0,  0 : illegal object ID (calculate Method validity) for object std_Save"},
     };
     for (const auto& c : cases) {
         host.messages.clear();
@@ -127,9 +125,21 @@ TEST_F(CalculationTest, UnservedValidityIdsAreReportedWithTheObjectsOwnName)
 
 TEST_F(CalculationTest, UnservedMethodIdsAreReportedWithTheFixedText)
 {
-    for (std::int32_t id : {0, 90, 2181}) {
+    // Ids outside the model, a variable's id, and a method's id on an object that is no method.
+    struct Case {
+        std::int32_t id;
+        const char* name;
+        enumDDObjectKind kind;
+    };
+    const Case cases[] = {
+        {0, "nothing", OBJ_METHOD},
+        {2181, "beyond", OBJ_METHOD},
+        {90, "trans1_calibration_factor", OBJ_VARIABLE},
+        {24, "std_Save", OBJ_VARIABLE},
+    };
+    for (const auto& c : cases) {
         host.messages.clear();
-        auto obj = objectOf(id, "trans1_calibration_factor", OBJ_VARIABLE);
+        auto obj = objectOf(c.id, c.name, c.kind);
         EXPECT_EQ(calc.executeMethod(0, obj.get(), 0, false), -1);
         EXPECT_EQ(host.messages, std::vector<std::string>{":   0,  0 : illegal method ID (execute)"});
     }
@@ -145,6 +155,19 @@ TEST_F(CalculationTest, NegativeIdsAreRefusedWithoutAMessage)
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST(CalculationWithoutHost, AnEmptyCallbackTableServesNoAttributes)
+{
+    // Before attachHost the table is empty: an item's object comes back untouched.
+    CAttributeCalculation calc;
+    for (Dispatch op : kAttributeOperations) {
+        auto obj = objectOf(90, "trans1_calibration_factor", OBJ_VARIABLE);
+        JournalScope scope;
+        EXPECT_EQ((calc.*op)(0, obj.get()), obj.get());
+        EXPECT_TRUE(scope.journal.entries.empty());
+        EXPECT_FALSE(obj->attributesAvailable());
+    }
+}
+
 TEST(CalculationWithoutHost, RefusesWithoutTouchingAHost)
 {
     CAttributeCalculation calc;
@@ -153,43 +176,6 @@ TEST(CalculationWithoutHost, RefusesWithoutTouchingAHost)
     EXPECT_EQ(calc.executeMethod(0, obj.get(), 0, false), -1);
     EXPECT_FALSE(calc.calculateVariableValidity(0, nullptr));
     EXPECT_EQ(calc.executeMethod(0, nullptr, 0, false), -1);
-}
-
-} // namespace
-
-namespace {
-
-// Every item whose code is in place is reached through the dispatch: its callback marks the
-// object complete and returns it, and its validity and method requests are served without a
-// message; what the callbacks fetch from the host goes with the call.
-TEST(CalculationServesBuiltItems, EveryRegisteredItemAnswers)
-{
-    RecordingHost host;
-    CAttributeCalculation calc;
-    calc.attachHost(&host);
-    calc.buildModel();
-    host.objects.clear();
-    for (const auto& row : item::kRows) {
-        std::unique_ptr<CDDObject> obj(ddCreateObject(*calc.definition(row.id)));
-        const long before = CDDPersistent::liveCount();
-        CDDObject* result = calc.calculateAttributes01(0, obj.get());
-        EXPECT_EQ(result, obj.get()) << row.name;
-        if (calc.callback(row.id)) {
-            EXPECT_TRUE(obj->attributesAvailable()) << row.name;
-        } else {
-            EXPECT_EQ(CDDPersistent::liveCount(), before) << row.name;
-        }
-        host.messages.clear();
-        switch (row.kind) {
-        case OBJ_VARIABLE: calc.calculateVariableValidity(0, obj.get()); break;
-        case OBJ_MENU: calc.calculateMenuValidity(0, obj.get()); break;
-        case OBJ_METHOD: calc.calculateMethodValidity(0, obj.get()); break;
-        default: break;
-        }
-        if (built::validity(row.kind, row.id)) {
-            EXPECT_TRUE(host.messages.empty()) << row.name;
-        }
-    }
 }
 
 } // namespace

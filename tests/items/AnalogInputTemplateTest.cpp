@@ -4,7 +4,6 @@
 #include "ItemTest.h"
 
 #include "AnalogInputInstance.h"
-#include "Built.h"
 
 #include <algorithm>
 #include <string>
@@ -85,8 +84,7 @@ TEST_F(AnalogInputTemplateTest, RecordsNameEachBlocksOwnItems)
     EXPECT_EQ(calc.definition(analog_input::kSetStatusLimitMethod)->name(), "method_set_status_limit_1");
 }
 
-// Every member whose callback is registered makes the same calls in both blocks, but for the block's
-// own items and texts; the channel is the one member whose calls differ beyond that.
+// Every member makes the same calls in both blocks, but for the block's own items and texts; the channel is the one member whose calls differ beyond that.
 TEST_F(AnalogInputTemplateTest, TwinsMakeTheSameCalls)
 {
     // Current values that lead every condition the same way in both blocks.
@@ -103,7 +101,7 @@ TEST_F(AnalogInputTemplateTest, TwinsMakeTheSameCalls)
                                       kFunc1.funcN_AI_pv_lower_range_value, kFunc1.funcN_AI_pv_upper_range_value,
                                       kFunc1.funcN_AI_out_lower_range_value, kFunc1.funcN_AI_out_upper_range_value,
                                       kFunc1.Page_diagnosis_funcN};
-        if (!calc.callback(m.id1) || !calc.callback(m.id5) || std::ranges::count(apart, m.id1))
+        if (std::ranges::count(apart, m.id1))
             continue;
         SCOPED_TRACE(m.name1);
         const Calls first = journal(m.id1, true);
