@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace {
+namespace frame_calculation_test {
 
 using Dispatch = CDDObject* (IAttributeCalculation::*)(Context, CDDObject*);
 const Dispatch kAttributeOperations[] = {
@@ -155,9 +155,8 @@ TEST(CalculationWithoutHost, RefusesWithoutTouchingAHost)
     EXPECT_EQ(calc.executeMethod(0, nullptr, 0, false), -1);
 }
 
-} // namespace
-
-namespace {
+}  // namespace frame_calculation_test
+namespace frame_calculation_test {
 
 // Every item whose code is in place is reached through the dispatch: its callback marks the
 // object complete and returns it, and its validity and method requests are served without a
@@ -192,4 +191,4 @@ TEST(CalculationServesBuiltItems, EveryRegisteredItemAnswers)
     }
 }
 
-} // namespace
+}  // namespace frame_calculation_test
