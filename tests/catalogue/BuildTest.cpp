@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace catalogue_build_test {
 
 using Names = std::vector<std::string>;
 
@@ -251,4 +251,4 @@ TEST(BuildWithoutHost, CreatesTheDefinitionsOnceHowEverOftenItRuns)
     EXPECT_EQ(CDDPersistent::liveCount(), before);
 }
 
-} // namespace
+}  // namespace catalogue_build_test

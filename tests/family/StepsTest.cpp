@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace family_steps_test {
 
 using Calls = std::vector<std::string>;
 
@@ -523,4 +523,4 @@ TEST_F(StepsTest, MethodCollectionUnitAndBlock)
                               "CDDObject::putAttributesAvailable(true)"}));
 }
 
-} // namespace
+}  // namespace family_steps_test

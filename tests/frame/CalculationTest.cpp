@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace {
+namespace frame_calculation_test {
 
 using Dispatch = CDDObject* (IAttributeCalculation::*)(Context, CDDObject*);
 const Dispatch kAttributeOperations[] = {
@@ -178,4 +178,4 @@ TEST(CalculationWithoutHost, RefusesWithoutTouchingAHost)
     EXPECT_EQ(calc.executeMethod(0, nullptr, 0, false), -1);
 }
 
-} // namespace
+}  // namespace frame_calculation_test

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace {
+namespace frame_information_test {
 
 TEST(Information, NumbersAndTexts)
 {
@@ -78,4 +78,4 @@ TEST(Information, InstancesAreIndependent)
     EXPECT_EQ(g_deviceName.str(), "Vantor / LX / PA / V2.03.00");
 }
 
-} // namespace
+}  // namespace frame_information_test

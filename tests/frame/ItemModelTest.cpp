@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace item_model_test {
+namespace frame_item_model_test {
 
 using Callback = CAttributeCalculation::AttributeCallback;
 using Validity = bool (CAttributeCalculation::*)(Context, CDDObject*);
@@ -137,4 +137,4 @@ TEST_F(ItemModelTest, ExecuteRunsEveryMethodAndNothingElse)
     }
 }
 
-} // namespace item_model_test
+} // namespace frame_item_model_test

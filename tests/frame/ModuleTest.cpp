@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace frame_module_test {
 
 class PathResolution : public ::testing::Test {
 protected:
@@ -177,4 +177,4 @@ TEST_F(Registration, AnUnusableRegistryIsReportedAsFailure)
     EXPECT_NE(unregisterServer(), 0);
 }
 
-} // namespace
+}  // namespace frame_module_test

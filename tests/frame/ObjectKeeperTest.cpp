@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace frame_object_keeper_test {
 
 // A library object that notes its deletion.
 class Tracked : public CDDPersistent {
@@ -125,4 +125,4 @@ TEST(ResetRoutines, ClearTheTenFlagsInOrderAndLeaveTheOthers)
     EXPECT_EQ(scope.journal.calls()[2], "CDDVariable::putHandling(0, false)");
 }
 
-} // namespace
+}  // namespace frame_object_keeper_test

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace dump_coverage_test {
+namespace host_dump_coverage_test {
 
 struct ValueSet {
     const char* tag;    // the test's name
@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(ValueSets, DumpCoverageTest, ::testing::ValuesIn(kSets)
                              return std::string(info.param.tag);
                          });
 
-} // namespace dump_coverage_test
+} // namespace host_dump_coverage_test

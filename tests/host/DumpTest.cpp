@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-namespace {
+namespace host_dump_test {
 
 using host::DumpValue;
 
@@ -204,4 +204,4 @@ TEST(HostJson, WriterOutput)
               "}\n");
 }
 
-} // namespace
+}  // namespace host_dump_test

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace {
+namespace host_environment_test {
 
 using host::Dataset;
 using host::MethodScript;
@@ -107,4 +107,4 @@ TEST_F(EnvironmentTest, LocalsAreTakenOverAndRecorded)
     EXPECT_EQ(script->calls[1], "putLocalVariables({})");
 }
 
-} // namespace
+}  // namespace host_environment_test

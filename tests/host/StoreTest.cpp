@@ -12,7 +12,7 @@
 #include <fstream>
 #include <memory>
 
-namespace {
+namespace host_store_test {
 
 using host::ReferenceHost;
 
@@ -240,4 +240,4 @@ TEST(HostPlugin, SessionOnTheBuiltModule)
     EXPECT_EQ(CDDPersistent::liveCount(), before);
 }
 
-} // namespace
+}  // namespace host_store_test

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace host_text_test {
 
 TEST(HostText, Cp1252ToUtf8)
 {
@@ -92,4 +92,4 @@ TEST(HostText, CommandLineValues)
     EXPECT_THROW(host::parseAssignment("=2"), std::invalid_argument);
 }
 
-} // namespace
+}  // namespace host_text_test

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace items_access_and_diameter_test {
 
 using namespace itemtest;
 
@@ -224,4 +224,4 @@ TEST_F(AccessAndDiameterTest, TextsAreWindows1252)
               "System reset  |de|System Reset  |fr|Remise \xE0 z\xE9ro syst\xE8me  |it|Reset sistema");
 }
 
-} // namespace
+}  // namespace items_access_and_diameter_test

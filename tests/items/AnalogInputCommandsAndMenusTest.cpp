@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_analog_input_commands_and_menus_test {
 
 using namespace itemtest;
 
@@ -226,4 +226,4 @@ TEST_F(AnalogInputCommandsAndMenusTest, MenusThatDifferByBlock)
     EXPECT_EQ(items[9].qualifications().count(QUALIFICATION_1), 1u);
 }
 
-} // namespace
+}  // namespace items_analog_input_commands_and_menus_test

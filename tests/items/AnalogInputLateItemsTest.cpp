@@ -1,7 +1,7 @@
 // The analog input blocks' range values and output tabs (the output units have their own tests).
 #include "ItemTest.h"
 
-namespace {
+namespace items_analog_input_late_items_test {
 
 using namespace itemtest;
 
@@ -63,4 +63,4 @@ TEST_F(AnalogInputLateItemsTest, OutputTabs)
     EXPECT_EQ(static_cast<const CDDMenu&>(*second).items()->items().back().definition()->name(), "Tab_s_func5_interface");
 }
 
-} // namespace
+}  // namespace items_analog_input_late_items_test

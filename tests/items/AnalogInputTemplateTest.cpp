@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_analog_input_template_test {
 
 using namespace itemtest;
 using analog_input::AnalogInputInstance;
@@ -117,4 +117,4 @@ TEST_F(AnalogInputTemplateTest, TwinsMakeTheSameCalls)
     EXPECT_EQ(compared, 153);
 }
 
-} // namespace
+}  // namespace items_analog_input_template_test

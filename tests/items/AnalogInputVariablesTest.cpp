@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_analog_input_variables_test {
 
 using namespace itemtest;
 using Values = std::vector<std::int32_t>;
@@ -346,4 +346,4 @@ TEST_F(AnalogInputVariablesTest, OutputScaleUnitRelation)
     EXPECT_EQ(storeCalls, 0);
 }
 
-} // namespace
+}  // namespace items_analog_input_variables_test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_application_menus_and_blocks_test {
 
 using namespace itemtest;
 
@@ -83,4 +83,4 @@ TEST_F(ApplicationMenusAndBlocksTest, EveryBlockHasItsTypeAndNumber)
     EXPECT_EQ(host.storeCalls, 0);
 }
 
-} // namespace
+}  // namespace items_application_menus_and_blocks_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace items_basic_function_tabs_test {
 
 using namespace itemtest;
 
@@ -243,4 +243,4 @@ TEST_F(BasicFunctionTabsTest, MemberEntryTakesTheMembersItemAndTexts)
                                   "IAttributeCalcHost::getObjectStore()", "IObjectStore::getCollection(profil_par)"}));
 }
 
-} // namespace
+}  // namespace items_basic_function_tabs_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_bus_parameters_test {
 
 using namespace itemtest;
 
@@ -188,4 +188,4 @@ TEST_F(BusParametersTest, ChannelModuleSetupListsTheFourSlots)
     EXPECT_EQ(storeCalls, 0);
 }
 
-} // namespace
+}  // namespace items_bus_parameters_test

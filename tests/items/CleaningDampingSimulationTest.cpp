@@ -2,7 +2,7 @@
 // order (int and double variants apart), the enumerations, and the two unit relations.
 #include "ItemTest.h"
 
-namespace {
+namespace items_cleaning_damping_simulation_test {
 
 using namespace itemtest;
 
@@ -177,4 +177,4 @@ TEST_F(CleaningDampingSimulationTest, UnitRelationsNameTheirUnitAndTheirValue)
     }
 }
 
-} // namespace
+}  // namespace items_cleaning_damping_simulation_test

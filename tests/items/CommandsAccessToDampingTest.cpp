@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace items_commands_access_to_damping_test {
 
 using namespace itemtest;
 
@@ -305,4 +305,4 @@ TEST_F(CommandsAccessToDampingTest, EveryCommandOfTheGroup)
     }
 }
 
-} // namespace
+}  // namespace items_commands_access_to_damping_test

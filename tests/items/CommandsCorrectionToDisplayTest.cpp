@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace items_commands_correction_to_display_test {
 
 using namespace itemtest;
 
@@ -190,4 +190,4 @@ TEST_F(CommandsCorrectionToDisplayTest, EveryCommandOfTheGroup)
     }
 }
 
-}  // namespace
+}  // namespace items_commands_correction_to_display_test

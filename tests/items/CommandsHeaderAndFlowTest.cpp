@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace items_commands_header_and_flow_test {
 
 using namespace itemtest;
 
@@ -200,4 +200,4 @@ TEST_F(CommandsHeaderAndFlowTest, EveryCommandOfTheGroup)
     }
 }
 
-} // namespace
+}  // namespace items_commands_header_and_flow_test

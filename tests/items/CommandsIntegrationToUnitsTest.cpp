@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace items_commands_integration_to_units_test {
 
 using namespace itemtest;
 
@@ -227,4 +227,4 @@ TEST_F(CommandsIntegrationToUnitsTest, EveryCommandOfTheGroup)
     }
 }
 
-}  // namespace
+}  // namespace items_commands_integration_to_units_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_device_matrix_tabs_test {
 
 using namespace itemtest;
 
@@ -208,4 +208,4 @@ TEST_F(DeviceMatrixTabsTest, FixedTabsCarryLabelAndEntries)
     }
 }
 
-} // namespace
+}  // namespace items_device_matrix_tabs_test

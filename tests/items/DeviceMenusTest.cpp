@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_device_menus_test {
 
 using namespace itemtest;
 
@@ -274,4 +274,4 @@ TEST_F(DeviceMenusTest, TabTablesAreLabelledWithTheDeviceId)
     }
 }
 
-} // namespace
+}  // namespace items_device_menus_test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace items_display_matrix_test {
 
 using namespace itemtest;
 
@@ -128,4 +128,4 @@ TEST_F(DisplayMatrixTest, TextsPassUnchanged)
     }
 }
 
-} // namespace
+}  // namespace items_display_matrix_test

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace items_download_menu_test {
 
 using namespace itemtest;
 
@@ -229,4 +229,4 @@ TEST_F(DownloadMenuTest, NoCurrentValues)
     EXPECT_EQ(host.messages.front(), ":   0,  0 : no current value for object phys_measid");
 }
 
-} // namespace
+}  // namespace items_download_menu_test

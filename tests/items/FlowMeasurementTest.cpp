@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_flow_measurement_test {
 
 using namespace itemtest;
 
@@ -288,4 +288,4 @@ TEST_F(FlowMeasurementTest, TextsWithOddBlanksTagsAndBytes)
     EXPECT_EQ(directions[1].help().str(), "");
 }
 
-}  // namespace
+}  // namespace items_flow_measurement_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_header_variables_test {
 
 using namespace itemtest;
 using Values = std::vector<std::int64_t>;
@@ -265,4 +265,4 @@ TEST_F(HeaderVariablesTest, TextsPassUnchanged)
     }
 }
 
-} // namespace
+}  // namespace items_header_variables_test

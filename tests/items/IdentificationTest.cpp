@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace items_identification_test {
 
 using namespace itemtest;
 
@@ -166,4 +166,4 @@ TEST_F(IdentificationTest, ReadCommandsOnThePhysicalBlock)
     }
 }
 
-} // namespace
+}  // namespace items_identification_test

@@ -2,7 +2,7 @@
 // companions, the placeholder, the variant-dependent commands; late tabs and dialogs.
 #include "ItemTest.h"
 
-namespace {
+namespace items_late_items_test {
 
 using namespace itemtest;
 
@@ -177,4 +177,4 @@ TEST_F(LateItemsTest, LateDialogsAndPages)
     EXPECT_TRUE(qualified.back());
 }
 
-} // namespace
+}  // namespace items_late_items_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace items_late_units_and_locals_test {
 
 using namespace itemtest;
 
@@ -109,4 +109,4 @@ TEST_F(LateUnitsAndLocalsTest, LocalVariables)
     }
 }
 
-} // namespace
+}  // namespace items_late_units_and_locals_test

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace items_local_variables_test {
 
 using namespace itemtest;
 
@@ -189,4 +189,4 @@ TEST_F(LocalVariablesTest, TextsAreWindows1252)
               "see Menu Device: EPD Adjustment  |de|s. Men\xFC Ger\xE4t: MS\xDC Abgleich");
 }
 
-} // namespace
+}  // namespace items_local_variables_test

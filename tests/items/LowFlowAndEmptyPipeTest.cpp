@@ -3,7 +3,7 @@
 // texts with non-ASCII bytes.
 #include "ItemTest.h"
 
-namespace {
+namespace items_low_flow_and_empty_pipe_test {
 
 using namespace itemtest;
 
@@ -151,4 +151,4 @@ TEST_F(LowFlowAndEmptyPipeTest, TextsCarryWindows1252Bytes)
               "ON-Val.LF-Cutoff  |de|Einpkt Schleichm  |fr|Valeur on d\xE9" "bit fuite  |it|Valore ecc.t.b.por.");
 }
 
-} // namespace
+}  // namespace items_low_flow_and_empty_pipe_test

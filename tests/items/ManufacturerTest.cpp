@@ -2,7 +2,7 @@
 // full list of company names when the build compiled one in.
 #include "ManufacturerTest.h"
 
-namespace {
+namespace items_manufacturer_test {
 
 using namespace itemtest;
 
@@ -19,4 +19,4 @@ TEST_F(ManufacturerTest, CompiledInList)
 #endif
 }
 
-} // namespace
+}  // namespace items_manufacturer_test

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-namespace {
+namespace items_online_analog_input_pages_test {
 
 using namespace itemtest;
 
@@ -204,4 +204,4 @@ TEST_F(OnlineAnalogInputPagesTest, EveryPageIsOnlineWithItsAccessAfterItsEntries
     EXPECT_EQ(qualified, 12 + 6);
 }
 
-} // namespace
+}  // namespace items_online_analog_input_pages_test

@@ -4,7 +4,7 @@
 // their contents with.
 #include "MenuTest.h"
 
-namespace {
+namespace items_online_block_pages_test {
 
 using namespace itemtest;
 
@@ -188,4 +188,4 @@ TEST_F(OnlineBlockPagesTest, MeasuredValuePageAddsTheDensityPairBeyondTheFirstVa
     }
 }
 
-} // namespace
+}  // namespace items_online_block_pages_test

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace items_online_menus_test {
 
 using namespace itemtest;
 
@@ -1159,4 +1159,4 @@ TEST_F(OnlineMenusTest, MissingHostAnswersLeaveTheRestOfTheMenu)
     expectOnlineAccess(page, false, "page");
 }
 
-} // namespace
+}  // namespace items_online_menus_test

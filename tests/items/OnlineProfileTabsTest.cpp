@@ -2,7 +2,7 @@
 // variant, the access status and the ident number, with the fetches each costs.
 #include "MenuTest.h"
 
-namespace {
+namespace items_online_profile_tabs_test {
 
 using namespace itemtest;
 
@@ -112,4 +112,4 @@ TEST_F(OnlineProfileTabsTest, OfflineTwinsKeepTheirOwnQualificationsAndAccess)
     EXPECT_EQ(entriesOf(menu(online)).front(), "trans1_k_factor_positive [about std_DevMat_V9H0]");
 }
 
-} // namespace
+}  // namespace items_online_profile_tabs_test

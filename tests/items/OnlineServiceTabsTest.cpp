@@ -3,7 +3,7 @@
 // differences from their offline twins.
 #include "MenuTest.h"
 
-namespace {
+namespace items_online_service_tabs_test {
 
 using namespace itemtest;
 
@@ -150,4 +150,4 @@ TEST_F(OnlineServiceTabsTest, WriteLockingDialogAndItsOnlineCopyAreAlike)
     }
 }
 
-} // namespace
+}  // namespace items_online_service_tabs_test

@@ -4,7 +4,7 @@
 // entry counts per block.
 #include "MenuTest.h"
 
-namespace {
+namespace items_online_totalizer_pages_test {
 
 using namespace itemtest;
 
@@ -189,4 +189,4 @@ TEST_F(OnlineTotalizerPagesTest, EachBlockHoldsTheSameEntriesAndNoneReadsAValue)
     }
 }
 
-} // namespace
+}  // namespace items_online_totalizer_pages_test

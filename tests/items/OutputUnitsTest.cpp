@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace {
+namespace items_output_units_test {
 
 using namespace itemtest;
 
@@ -209,4 +209,4 @@ TEST_F(OutputUnitsTest, TextualUnitFollowsTheUnitText)
     EXPECT_EQ(host.messages, (std::vector<std::string>{":   0,  0 : no current value for object func1_AI_out_unit_text"}));
 }
 
-} // namespace
+}  // namespace items_output_units_test

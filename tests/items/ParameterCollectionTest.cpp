@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace items_parameter_collection_test {
 
 using namespace itemtest;
 
@@ -103,4 +103,4 @@ TEST_F(ParameterCollectionTest, EveryHelpEmptyEveryNameUniqueEveryDescriptionGiv
     EXPECT_EQ(notImplemented, 24);
 }
 
-} // namespace
+}  // namespace items_parameter_collection_test

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-namespace {
+namespace items_physical_commands_part2_test {
 
 using namespace itemtest;
 
@@ -182,4 +182,4 @@ TEST_F(PhysicalCommandsPart2Test, ARepeatedRequestGivesTheSameAttributes)
     }
 }
 
-}  // namespace
+}  // namespace items_physical_commands_part2_test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace items_physical_commands_test {
 
 using namespace itemtest;
 
@@ -100,4 +100,4 @@ TEST_F(PhysicalCommandsTest, SecondRunGivesTheSameAttributes)
     EXPECT_EQ(command(obj).index()->value(), 8);
 }
 
-} // namespace
+}  // namespace items_physical_commands_test

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace items_physical_diagnosis_test {
 
 using namespace itemtest;
 
@@ -177,4 +177,4 @@ TEST_F(PhysicalDiagnosisTest, SecondRunGivesTheSameAttributes)
     }
 }
 
-} // namespace
+}  // namespace items_physical_diagnosis_test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace items_physical_display_formats_test {
 
 using namespace itemtest;
 
@@ -87,4 +87,4 @@ TEST_F(PhysicalDisplayFormatsTest, EachVariableHasItsAttributes)
     }
 }
 
-}  // namespace
+}  // namespace items_physical_display_formats_test

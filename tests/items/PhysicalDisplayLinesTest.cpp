@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace items_physical_display_lines_test {
 
 using namespace itemtest;
 
@@ -149,4 +149,4 @@ TEST_F(PhysicalDisplayLinesTest, MultiplexAndAdditionalLinesAskForNoValue)
     }
 }
 
-}  // namespace
+}  // namespace items_physical_display_lines_test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_physical_display_settings_test {
 
 using namespace itemtest;
 
@@ -99,4 +99,4 @@ TEST_F(PhysicalDisplaySettingsTest, DampingAndContrastHaveFixedLimitsAndAWidthTh
     }
 }
 
-}  // namespace
+}  // namespace items_physical_display_settings_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_physical_header_and_modes_test {
 
 using namespace itemtest;
 using Values = std::vector<std::int64_t>;
@@ -274,4 +274,4 @@ TEST_F(PhysicalHeaderAndModesTest, TextsPassUnchanged)
                                            "|es|Modificaci\xF3n de los par\xE1metros");
 }
 
-} // namespace
+}  // namespace items_physical_header_and_modes_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_physical_identification_test {
 
 using namespace itemtest;
 
@@ -133,4 +133,4 @@ TEST_F(PhysicalIdentificationTest, TextsPassUnchanged)
     EXPECT_NE(variable(serial).help()->str().find("modificabile dall'utente  |es|"), std::string::npos);
 }
 
-} // namespace
+}  // namespace items_physical_identification_test

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace items_physical_late_items_test {
 
 using namespace itemtest;
 
@@ -180,4 +180,4 @@ TEST_F(PhysicalLateItemsTest, UnitToBusWriteCarriesTheConstantOne)
     EXPECT_LT(first("CDDDataItemList::Add("), first("CDDTransaction::setReply("));
 }
 
-} // namespace
+}  // namespace items_physical_late_items_test

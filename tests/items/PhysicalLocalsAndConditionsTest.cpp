@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_physical_locals_and_conditions_test {
 
 using namespace itemtest;
 
@@ -229,4 +229,4 @@ TEST_F(PhysicalLocalsAndConditionsTest, ConditionTextsKeepLineFeedsBlanksAndSoft
               "Ger\xE4tedaten\n  statt. Das Ausf\xFChren weiterer Funktionen ist nicht m\xF6glich.");
 }
 
-}  // namespace
+}  // namespace items_physical_locals_and_conditions_test

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace items_physical_pages_test {
 
 using namespace itemtest;
 
@@ -102,4 +102,4 @@ TEST_F(PhysicalPagesTest, MenusCarryAccessLabelHelpAndEntries)
     }
 }
 
-} // namespace
+}  // namespace items_physical_pages_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_physical_service_data_test {
 
 using namespace itemtest;
 
@@ -195,4 +195,4 @@ TEST_F(PhysicalServiceDataTest, ManufacturerTabSetsItsAccessAfterTheEntries)
     EXPECT_TRUE(hostCalls().empty());
 }
 
-}  // namespace
+}  // namespace items_physical_service_data_test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace items_physical_software_revision_test {
 
 using namespace itemtest;
 
@@ -62,4 +62,4 @@ TEST_F(PhysicalSoftwareRevisionTest, EveryVariableCarriesItsShape)
     EXPECT_FALSE(type.maxRangeNo().has_value());
 }
 
-} // namespace
+}  // namespace items_physical_software_revision_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_process_values_test {
 
 using namespace itemtest;
 
@@ -196,4 +196,4 @@ TEST_F(ProcessValuesTest, TextsAreWindows1252)
               "bit masse calc.  |sp|Caudal m\xE1sico  |it|Portata massa calc.");
 }
 
-} // namespace
+}  // namespace items_process_values_test

@@ -3,7 +3,7 @@
 // fetches each costs, and the display groups' alarm-summary member.
 #include "MenuTest.h"
 
-namespace {
+namespace items_root_menus_test {
 
 using namespace itemtest;
 
@@ -133,4 +133,4 @@ TEST_F(RootMenusTest, OutputGroupsTakeTheAlarmSummaryMember)
     }
 }
 
-} // namespace
+}  // namespace items_root_menus_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_sampling_and_private_code_test {
 
 using namespace itemtest;
 
@@ -127,4 +127,4 @@ TEST_F(SamplingAndPrivateCodeTest, PrivateCodeWithoutAValueTakesTheLastBranch)
     EXPECT_EQ(host.messages, Calls(3, ":   0,  0 : no current value for object phys_measid"));
 }
 
-}  // namespace
+}  // namespace items_sampling_and_private_code_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_service_display_tabs_test {
 
 using namespace itemtest;
 
@@ -172,4 +172,4 @@ TEST_F(ServiceDisplayTabsTest, DisplayTestVariableIsReadOnlyWithOneEnumerator)
     EXPECT_EQ(calls.back(), "CDDObject::putAttributesAvailable(true)");
 }
 
-} // namespace
+}  // namespace items_service_display_tabs_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_service_tabs_test {
 
 using namespace itemtest;
 
@@ -243,4 +243,4 @@ TEST_F(ServiceTabsTest, ConditionalTabsFollowTheCurrentValues)
     expectMenu(*obj, supervision, "Tab_s_QX_WK_Conf_Supervision");
 }
 
-} // namespace
+}  // namespace items_service_tabs_test

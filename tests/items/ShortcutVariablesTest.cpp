@@ -2,7 +2,7 @@
 // one-byte enumeration, the default and the handling; nothing depends on a current value.
 #include "ItemTest.h"
 
-namespace {
+namespace items_shortcut_variables_test {
 
 using namespace itemtest;
 
@@ -101,4 +101,4 @@ TEST_F(ShortcutVariablesTest, UserRoleIsMaintenanceOrSpecialistWithSpecialistByD
     }
 }
 
-} // namespace
+}  // namespace items_shortcut_variables_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_status_enumerations_test {
 
 using namespace itemtest;
 
@@ -138,4 +138,4 @@ TEST_F(StatusEnumerationsTest, PairsAreAlike)
     EXPECT_EQ(calls, flowLimitCalls);
 }
 
-}  // namespace
+}  // namespace items_status_enumerations_test

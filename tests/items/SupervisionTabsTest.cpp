@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace items_supervision_tabs_test {
 
 using namespace itemtest;
 
@@ -148,4 +148,4 @@ TEST_F(SupervisionTabsTest, MemberEntryShowsTheMembersItemWithItsTexts)
     EXPECT_EQ(countStarting("IObjectStore::getMemberObject("), 5);
 }
 
-} // namespace
+}  // namespace items_supervision_tabs_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace items_totalizer_commands_test {
 
 using namespace itemtest;
 using totalizer::TotalizerInstance;
@@ -96,4 +96,4 @@ TEST_F(TotalizerCommandsTest, ChannelCommandsCarryTheChannelNotItsSelection)
     EXPECT_EQ(calc.definition(1785)->name(), "func4_TOT_channel");
 }
 
-} // namespace
+}  // namespace items_totalizer_commands_test

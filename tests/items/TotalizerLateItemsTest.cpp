@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace {
+namespace items_totalizer_late_items_test {
 
 using namespace itemtest;
 
@@ -219,4 +219,4 @@ TEST_F(TotalizerLateItemsTest, LateMenus)
                                          "Page_alarm_hi_alm_func4", "Page_alarm_lo_alm_func4", "Page_alarm_lo_lo_alm_func4"}));
 }
 
-} // namespace
+}  // namespace items_totalizer_late_items_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace items_totalizer_menus_test {
 
 using namespace itemtest;
 using totalizer::TotalizerInstance;
@@ -251,4 +251,4 @@ TEST_F(TotalizerMenusTest, CollectionsNameTheirBlocksVariables)
     }
 }
 
-} // namespace
+}  // namespace items_totalizer_menus_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_totalizer_output_and_unit_test {
 
 using namespace itemtest;
 using totalizer::TotalizerInstance;
@@ -254,4 +254,4 @@ TEST_F(TotalizerUnitTest, RelationGovernsValuePresetAndTheBlocksLimitsInOrder)
     }
 }
 
-} // namespace
+}  // namespace items_totalizer_output_and_unit_test

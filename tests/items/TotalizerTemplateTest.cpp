@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-namespace {
+namespace items_totalizer_template_test {
 
 using namespace itemtest;
 using totalizer::TotalizerInstance;
@@ -139,4 +139,4 @@ TEST_F(TotalizerTemplateTest, EveryTemplateMemberHasItsCallbackInEveryBlock)
             EXPECT_NE(calc.callback(tot->of(id)), nullptr) << calc.definition(tot->of(id))->name();
 }
 
-} // namespace
+}  // namespace items_totalizer_template_test

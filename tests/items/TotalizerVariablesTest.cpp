@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace items_totalizer_variables_test {
 
 using namespace itemtest;
 
@@ -161,4 +161,4 @@ TEST_F(TotalizerVariablesTest, AlarmSummaryIsARecordMember)
     EXPECT_EQ(handlingOf(v), "R");
 }
 
-} // namespace
+}  // namespace items_totalizer_variables_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_transducer_menus_test {
 
 using namespace itemtest;
 
@@ -238,4 +238,4 @@ TEST_F(TransducerMenusTest, ErrorCodeEntryShowsTheMemberWithItsTexts)
         "CDDMenuItemList::Add(phys_actual_error_code, -1, -1)", "CDDObject::putAttributesAvailable(true)"}));
 }
 
-} // namespace
+}  // namespace items_transducer_menus_test

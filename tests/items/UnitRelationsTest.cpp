@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace items_unit_relations_test {
 
 using namespace itemtest;
 
@@ -97,4 +97,4 @@ TEST_F(UnitRelationsTest, FetchedValuesGoWithTheCall)
     EXPECT_EQ(CDDPersistent::liveCount(), before);
 }
 
-} // namespace
+}  // namespace items_unit_relations_test

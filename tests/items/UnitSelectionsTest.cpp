@@ -3,7 +3,7 @@
 // output value, and the twin variables.
 #include "ItemTest.h"
 
-namespace {
+namespace items_unit_selections_test {
 
 using namespace itemtest;
 
@@ -300,4 +300,4 @@ TEST_F(UnitSelectionsTest, QualityListKeepsGoodUncertainBadOrder)
     EXPECT_EQ(enumeratorsOf(variable(obj)).front().description, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno ");
 }
 
-} // namespace
+}  // namespace items_unit_selections_test

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace items_upload_menu_test {
 
 using namespace itemtest;
 
@@ -153,4 +153,4 @@ TEST_F(UploadMenuTest, OrderRepeatsAndAbsentItems)
     EXPECT_LT(at("phys_prod_num_io"), at("phys_operating_hours"));
 }
 
-} // namespace
+}  // namespace items_upload_menu_test

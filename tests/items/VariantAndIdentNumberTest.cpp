@@ -2,7 +2,7 @@
 // read command.
 #include "ItemTest.h"
 
-namespace {
+namespace items_variant_and_ident_number_test {
 
 using namespace itemtest;
 
@@ -82,4 +82,4 @@ TEST_F(VariantAndIdentNumberTest, DiagnosticReadCommand)
     expectTheBuildsItemSets(c, "read_phys_ident_number_DIAGNOSTIC");
 }
 
-} // namespace
+}  // namespace items_variant_and_ident_number_test

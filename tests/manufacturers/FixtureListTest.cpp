@@ -2,7 +2,7 @@
 // one: codes 1 to 113 in ascending order (the file lists them unsorted), then the reserved codes.
 #include "ManufacturerTest.h"
 
-namespace {
+namespace manufacturers_fixture_list_test {
 
 using namespace itemtest;
 
@@ -21,4 +21,4 @@ TEST_F(ManufacturerTest, FixtureList)
     EXPECT_EQ(entries[113].value, 250);
 }
 
-} // namespace
+}  // namespace manufacturers_fixture_list_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_access_and_private_code_test {
 
 using namespace methodtest;
 
@@ -211,4 +211,4 @@ TEST_F(AccessAndPrivateCodeTest, Attributes)
     }
 }
 
-} // namespace
+}  // namespace methods_access_and_private_code_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_bus_units_test {
 
 using namespace methodtest;
 
@@ -100,4 +100,4 @@ TEST_F(BusUnitsTest, OnlineTheWriteGoesFirstThenUnitThenRange)
     EXPECT_EQ(statements, all);
 }
 
-} // namespace
+}  // namespace methods_bus_units_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_download_upload_test {
 
 using namespace methodtest;
 
@@ -227,4 +227,4 @@ TEST_F(DownloadUploadTest, TheDatasetIsCheckedAgainstTheDeviceBeforeAWrite)
                                  "putMethodStatus(-2)"}));
 }
 
-} // namespace
+}  // namespace methods_download_upload_test

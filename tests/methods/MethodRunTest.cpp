@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
+namespace methods_method_run_test {
 
 using namespace methodtest;
 
@@ -150,4 +150,4 @@ TEST_F(MethodRunTest, ValuesPassThroughUnchanged)
     EXPECT_EQ(host.script.values["func2_TOT_channel_new"], 277);
 }
 
-} // namespace
+}  // namespace methods_method_run_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_parameter_checks_test {
 
 using namespace methodtest;
 
@@ -253,4 +253,4 @@ TEST_F(ParameterChecksTest, NominalDiameterCodesAreReplaced)
     }
 }
 
-} // namespace
+}  // namespace methods_parameter_checks_test

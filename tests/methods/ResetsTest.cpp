@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_resets_test {
 
 using namespace methodtest;
 
@@ -173,4 +173,4 @@ TEST_F(ResetsTest, TheExecuteWrapperRunsTheBody)
     EXPECT_EQ(host.script.values["phys_factory_reset"], 2712);
 }
 
-} // namespace
+}  // namespace methods_resets_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_software_revision_and_language_test {
 
 using namespace methodtest;
 
@@ -205,4 +205,4 @@ TEST_F(SoftwareRevisionAndLanguageTest, TheExecuteWrapperRunsTheBody)
     EXPECT_EQ(host.script.values["phys_sw_rev_amp_As_Integer"], 10200);
 }
 
-} // namespace
+}  // namespace methods_software_revision_and_language_test

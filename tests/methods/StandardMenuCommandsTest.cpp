@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_standard_menu_commands_test {
 
 using namespace methodtest;
 
@@ -135,4 +135,4 @@ TEST_F(StandardMenuCommandsTest, EveryMemberCarriesItsOwnLabel)
     }
 }
 
-} // namespace
+}  // namespace methods_standard_menu_commands_test

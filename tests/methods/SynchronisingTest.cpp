@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_synchronising_test {
 
 using namespace methodtest;
 
@@ -169,4 +169,4 @@ TEST_F(SynchronisingTest, EveryMemberHasTheSameAttributes)
     }
 }
 
-} // namespace
+}  // namespace methods_synchronising_test

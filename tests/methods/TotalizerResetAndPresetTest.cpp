@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_totalizer_reset_and_preset_test {
 
 using namespace methodtest;
 
@@ -123,4 +123,4 @@ TEST_F(TotalizerResetAndPresetTest, WithSuppressAbortEveryStepRuns)
     EXPECT_EQ(host.script.calls, expected);
 }
 
-} // namespace
+}  // namespace methods_totalizer_reset_and_preset_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace methods_totalizer_units_test {
 
 using namespace methodtest;
 
@@ -234,4 +234,4 @@ TEST_F(TotalizerUnitsTest, RestoreSetsTheRememberedUnitOfTheChannelsKind)
     }
 }
 
-} // namespace
+}  // namespace methods_totalizer_units_test

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace platform_object_model_test {
 
 CDDDefinition def(std::int32_t id, const char* name, enumDDObjectKind kind)
 {
@@ -211,4 +211,4 @@ TEST(Journal, RecordsCallsInOrderOnlyWhileAttached)
     EXPECT_EQ(ddJournal(), nullptr);
 }
 
-} // namespace
+}  // namespace platform_object_model_test

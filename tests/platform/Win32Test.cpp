@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace platform_win32_test {
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -103,4 +103,4 @@ TEST_F(RegistryTest, OnlyTheLocalMachineIsReachable)
     EXPECT_EQ(RegCloseKey(nullptr), ERROR_INVALID_HANDLE);
 }
 
-} // namespace
+}  // namespace platform_win32_test

@@ -9,7 +9,7 @@
 //     TEST_F(TransducerValidity, ServiceAccess)
 //     {
 //         setValues({{"trans1_status_access", 2}});
-//         EXPECT_TRUE(ask(ITEM(trans1_epd_periode)));
+//         EXPECT_TRUE(ask(VALIDITY_ITEM(trans1_epd_periode)));
 //         EXPECT_EQ(fetched, Names{"trans1_status_access"});
 //     }
 #pragma once
@@ -43,7 +43,7 @@ struct Item {
     const char* name;
     Validity validity;
 };
-#define ITEM(name) \
+#define VALIDITY_ITEM(name) \
     ::validity_test::Item { item::name, #name, &CAttributeCalculation::validity_##name }
 
 // The validity function of a variable or menu id; null for any other id.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace validity_bus_parameters_test {
 
 using namespace validity_test;
 
@@ -54,9 +54,9 @@ TEST_F(BusParametersValidity, ServiceValuesByAccessLevel)
     };
     for (const Case& c : cases) {
         setValues({{"trans1_status_access", c.access}});
-        EXPECT_EQ(ask(ITEM(phys_operation_hours_s_r)), c.operationHoursValid) << "access " << c.access;
+        EXPECT_EQ(ask(VALIDITY_ITEM(phys_operation_hours_s_r)), c.operationHoursValid) << "access " << c.access;
         EXPECT_EQ(fetched, Names{"trans1_status_access"});
-        for (const Item& item : {ITEM(phys_cycle_calc_tot), ITEM(TB_SA_RISETIME)}) {
+        for (const Item& item : {VALIDITY_ITEM(phys_cycle_calc_tot), VALIDITY_ITEM(TB_SA_RISETIME)}) {
             EXPECT_EQ(ask(item), c.serviceValuesValid) << item.name << " with access " << c.access;
             EXPECT_EQ(fetched, Names{"trans1_status_access"}) << item.name;
         }
@@ -67,11 +67,11 @@ TEST_F(BusParametersValidity, LanguageGroupNeverValidMeasuringPeriodAlways)
 {
     for (int access : {0, 1, 2, 3}) {
         setValues({{"trans1_status_access", access}, {"phys_hmi_language_group", 1}});
-        EXPECT_FALSE(ask(ITEM(phys_hmi_language_group))) << "access " << access;
+        EXPECT_FALSE(ask(VALIDITY_ITEM(phys_hmi_language_group))) << "access " << access;
         EXPECT_TRUE(fetched.empty());
-        EXPECT_TRUE(ask(ITEM(TB_SA_MEASURING_PERIOD))) << "access " << access;
+        EXPECT_TRUE(ask(VALIDITY_ITEM(TB_SA_MEASURING_PERIOD))) << "access " << access;
         EXPECT_TRUE(fetched.empty());
     }
 }
 
-} // namespace
+}  // namespace validity_bus_parameters_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace validity_device_menus_test {
 
 using namespace validity_test;
 
@@ -49,10 +49,10 @@ TEST_F(DeviceMenusValidity, ItemsWithoutConditionAreValidAndReadNothing)
 TEST_F(DeviceMenusValidity, RoleDependentViewsAndTheItemsBelowThem)
 {
     // Specialist views, maintenance views, then tables and input tabs that do not read the role.
-    const std::vector<Item> specialist = {ITEM(Tab_s_QX_Std_Matrix), ITEM(Tab_s_PA_Profil)};
-    const std::vector<Item> maintenance = {ITEM(Tab_m_QX_Std_Matrix), ITEM(Tab_m_PA_Profil)};
-    const std::vector<Item> below = {ITEM(Table_Main_Specialist), ITEM(Table_Main_Maintenance),
-                                     ITEM(Tab_s_input), ITEM(Tab_m_input)};
+    const std::vector<Item> specialist = {VALIDITY_ITEM(Tab_s_QX_Std_Matrix), VALIDITY_ITEM(Tab_s_PA_Profil)};
+    const std::vector<Item> maintenance = {VALIDITY_ITEM(Tab_m_QX_Std_Matrix), VALIDITY_ITEM(Tab_m_PA_Profil)};
+    const std::vector<Item> below = {VALIDITY_ITEM(Table_Main_Specialist), VALIDITY_ITEM(Table_Main_Maintenance),
+                                     VALIDITY_ITEM(Tab_s_input), VALIDITY_ITEM(Tab_m_input)};
     struct Case {
         int role;
         bool specialistValid, maintenanceValid;
@@ -80,24 +80,24 @@ TEST_F(DeviceMenusValidity, ModelDependentItems)
     // The answer and the number of fetches of phys_measid for each of kVariants.
     expectVariantRows({
         // == 2
-        {{ITEM(Val_calc_mass_flow_display)}, {F, F, T, F, F, F, F}, {1, 1, 1, 1, 1, 1, 1}},
+        {{VALIDITY_ITEM(Val_calc_mass_flow_display)}, {F, F, T, F, F, F, F}, {1, 1, 1, 1, 1, 1, 1}},
         // in {2}
-        {{ITEM(BarVal_mass_flow_display)}, {F, F, T, F, F, F, F}, {1, 1, 1, 1, 1, 1, 1}},
+        {{VALIDITY_ITEM(BarVal_mass_flow_display)}, {F, F, T, F, F, F, F}, {1, 1, 1, 1, 1, 1, 1}},
         // in {2, 8}
-        {{ITEM(Tab_s_QX_Display_Function_v5), ITEM(Tab_s_QX_Display_Function_v7),
-          ITEM(Tab_s_QX_Display_Function_v8), ITEM(Tab_s_QX_Display_Function_v9)},
+        {{VALIDITY_ITEM(Tab_s_QX_Display_Function_v5), VALIDITY_ITEM(Tab_s_QX_Display_Function_v7),
+          VALIDITY_ITEM(Tab_s_QX_Display_Function_v8), VALIDITY_ITEM(Tab_s_QX_Display_Function_v9)},
          {F, F, T, F, F, T, F},
          {1, 1, 1, 1, 1, 1, 1}},
         // == 2 or == 8
-        {{ITEM(Tab_s_QX_WK_Conf_Display_Info_line)}, {F, F, T, F, F, T, F}, {2, 2, 1, 2, 2, 2, 2}},
+        {{VALIDITY_ITEM(Tab_s_QX_WK_Conf_Display_Info_line)}, {F, F, T, F, F, T, F}, {2, 2, 1, 2, 2, 2, 2}},
         // == 4 or == 8
-        {{ITEM(Val_mass_flow_display)}, {F, F, F, F, T, T, F}, {2, 2, 2, 2, 1, 2, 2}},
+        {{VALIDITY_ITEM(Val_mass_flow_display)}, {F, F, F, F, T, T, F}, {2, 2, 2, 2, 1, 2, 2}},
         // == 4 | == 8, both read every time
-        {{ITEM(Tab_s_QX_Sensor_Matrix)}, {F, F, F, F, T, T, F}, {2, 2, 2, 2, 2, 2, 2}},
+        {{VALIDITY_ITEM(Tab_s_QX_Sensor_Matrix)}, {F, F, F, F, T, T, F}, {2, 2, 2, 2, 2, 2, 2}},
         // beside them, always valid
-        {{ITEM(Val_volume_flow_display), ITEM(BarVal_volume_flow_display), ITEM(Tab_s_QX_Display_Function_v3),
-          ITEM(Tab_s_QX_Display_Function_v4), ITEM(Tab_s_QX_Display_Function_v6),
-          ITEM(Tab_s_QX_Sensor_Function_v3), ITEM(Tab_s_QX_Sensor_Function_v6)},
+        {{VALIDITY_ITEM(Val_volume_flow_display), VALIDITY_ITEM(BarVal_volume_flow_display), VALIDITY_ITEM(Tab_s_QX_Display_Function_v3),
+          VALIDITY_ITEM(Tab_s_QX_Display_Function_v4), VALIDITY_ITEM(Tab_s_QX_Display_Function_v6),
+          VALIDITY_ITEM(Tab_s_QX_Sensor_Function_v3), VALIDITY_ITEM(Tab_s_QX_Sensor_Function_v6)},
          {T, T, T, T, T, T, T},
          {0, 0, 0, 0, 0, 0, 0}},
     });
@@ -105,8 +105,8 @@ TEST_F(DeviceMenusValidity, ModelDependentItems)
 
 TEST_F(DeviceMenusValidity, TotalizerTabsFollowTheIdentNumberAlone)
 {
-    const std::vector<Item> tabs = {ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2),
-                                    ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3)};
+    const std::vector<Item> tabs = {VALIDITY_ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2),
+                                    VALIDITY_ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3)};
     struct Case {
         int ident, measid;
         bool valid;
@@ -132,10 +132,10 @@ TEST_F(DeviceMenusValidity, ValuesAreDeletedNewestFirst)
         std::vector<int> deleted;
     };
     const Case cases[] = {
-        {ITEM(Tab_s_QX_Sensor_Matrix), 4, {2, 1}},
-        {ITEM(Tab_s_QX_Sensor_Matrix), 1, {2, 1}},
-        {ITEM(Val_mass_flow_display), 8, {2, 1}},
-        {ITEM(Val_mass_flow_display), 4, {1}},
+        {VALIDITY_ITEM(Tab_s_QX_Sensor_Matrix), 4, {2, 1}},
+        {VALIDITY_ITEM(Tab_s_QX_Sensor_Matrix), 1, {2, 1}},
+        {VALIDITY_ITEM(Val_mass_flow_display), 8, {2, 1}},
+        {VALIDITY_ITEM(Val_mass_flow_display), 4, {1}},
     };
     for (const Case& c : cases) {
         setValues({{"phys_measid", c.measid}});
@@ -144,4 +144,4 @@ TEST_F(DeviceMenusValidity, ValuesAreDeletedNewestFirst)
     }
 }
 
-} // namespace
+}  // namespace validity_device_menus_test

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace validity_display_matrix_and_tabs_test {
 
 using namespace validity_test;
 
@@ -65,4 +65,4 @@ TEST_F(DisplayMatrixAndTabsValidity, EveryItemOfTheRangeAnswersWithAnEmptyHost)
     }
 }
 
-} // namespace
+}  // namespace validity_display_matrix_and_tabs_test

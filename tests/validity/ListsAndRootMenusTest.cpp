@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace validity_lists_and_root_menus_test {
 
 using namespace validity_test;
 
@@ -17,19 +17,19 @@ constexpr std::int32_t kFirst = 1670, kLast = 1823;
 
 // Totalizers 2 and 3: MX model with the manufacturer-specific ident number.
 const std::vector<Item> kTotalizerMenus = {
-    ITEM(Tab_s_func3),
-    ITEM(Tab_s_func4),
-    ITEM(OnlineDialog_simulation_func3),
-    ITEM(OnlineDialog_simulation_func4),
-    ITEM(Page_diagnosis_func3),
-    ITEM(Page_diagnosis_func4),
-    ITEM(OnlineWindow_S_alarm_func3),
-    ITEM(OnlineWindow_S_alarm_func4),
+    VALIDITY_ITEM(Tab_s_func3),
+    VALIDITY_ITEM(Tab_s_func4),
+    VALIDITY_ITEM(OnlineDialog_simulation_func3),
+    VALIDITY_ITEM(OnlineDialog_simulation_func4),
+    VALIDITY_ITEM(Page_diagnosis_func3),
+    VALIDITY_ITEM(Page_diagnosis_func4),
+    VALIDITY_ITEM(OnlineWindow_S_alarm_func3),
+    VALIDITY_ITEM(OnlineWindow_S_alarm_func4),
 };
 // Analog input 2: MX model.
-const std::vector<Item> kAnalogInput2Menus = {ITEM(Tab_s_func5), ITEM(Page_diagnosis_func5)};
+const std::vector<Item> kAnalogInput2Menus = {VALIDITY_ITEM(Tab_s_func5), VALIDITY_ITEM(Page_diagnosis_func5)};
 // Service access.
-const std::vector<Item> kServiceTabs = {ITEM(Tab_s_Service_Analysis), ITEM(Tab_s_Service_Analysis_OFFLINE)};
+const std::vector<Item> kServiceTabs = {VALIDITY_ITEM(Tab_s_Service_Analysis), VALIDITY_ITEM(Tab_s_Service_Analysis_OFFLINE)};
 
 // The items that carry a condition; every other variable and menu of the range is always valid.
 std::set<std::string> conditional()
@@ -91,7 +91,7 @@ TEST_F(ListsAndRootMenusValidity, FunctionBlockMenusByModelAndIdentNumber)
             EXPECT_EQ(fetched, measid) << item.name;
         }
         // The reset dialogs of totalizers 2 and 3 carry no condition.
-        for (const Item& item : {ITEM(OnlineDialog_reset_func3), ITEM(OnlineDialog_reset_func4)}) {
+        for (const Item& item : {VALIDITY_ITEM(OnlineDialog_reset_func3), VALIDITY_ITEM(OnlineDialog_reset_func4)}) {
             EXPECT_TRUE(ask(item)) << item.name << " with " << c.measid << "/" << c.ident;
             EXPECT_TRUE(fetched.empty()) << item.name;
         }
@@ -107,9 +107,9 @@ TEST_F(ListsAndRootMenusValidity, ShotTimeOnBothModels)
     const Case cases[] = {{1, true}, {2, true}, {4, false}, {8, false}, {0, false}, {3, false}, {16, false}};
     for (const Case& c : cases) {
         setValues({{"phys_measid", c.measid}});
-        EXPECT_EQ(ask(ITEM(trans1_shot_time)), c.valid) << "phys_measid " << c.measid;
+        EXPECT_EQ(ask(VALIDITY_ITEM(trans1_shot_time)), c.valid) << "phys_measid " << c.measid;
         EXPECT_EQ(fetched, Names{"phys_measid"});
-        EXPECT_TRUE(ask(ITEM(trans1_measurement_mode))) << "phys_measid " << c.measid;
+        EXPECT_TRUE(ask(VALIDITY_ITEM(trans1_measurement_mode))) << "phys_measid " << c.measid;
     }
 }
 
@@ -129,4 +129,4 @@ TEST_F(ListsAndRootMenusValidity, ServiceAnalysisTabsNeedServiceAccess)
     }
 }
 
-} // namespace
+}  // namespace validity_lists_and_root_menus_test

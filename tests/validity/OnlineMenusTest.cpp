@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace validity_online_menus_test {
 
 using namespace validity_test;
 
@@ -20,52 +20,52 @@ constexpr std::int32_t kFirst = 1824, kLast = 2123;
 // each of kVariants.
 const std::vector<VariantRow> kVariantRows = {
     // == 2
-    {{ITEM(Val_calc_mass_flow_display_ONLINE)}, {F, F, T, F, F, F, F}, {1, 1, 1, 1, 1, 1, 1}},
+    {{VALIDITY_ITEM(Val_calc_mass_flow_display_ONLINE)}, {F, F, T, F, F, F, F}, {1, 1, 1, 1, 1, 1, 1}},
     // == 8
-    {{ITEM(Val_corr_vol_flow_value_ONLINE), ITEM(Val_ref_density_value_ONLINE)},
+    {{VALIDITY_ITEM(Val_corr_vol_flow_value_ONLINE), VALIDITY_ITEM(Val_ref_density_value_ONLINE)},
      {F, F, F, F, F, T, F},
      {1, 1, 1, 1, 1, 1, 1}},
     // == 1 or == 2
-    {{ITEM(Val_sampling_freq_display_ONLINE)}, {F, T, T, F, F, F, F}, {2, 1, 2, 2, 2, 2, 2}},
+    {{VALIDITY_ITEM(Val_sampling_freq_display_ONLINE)}, {F, T, T, F, F, F, F}, {2, 1, 2, 2, 2, 2, 2}},
     // == 2 or == 8
-    {{ITEM(Tab_s_QX_WK_Conf_Display_Info_line_ONLINE)}, {F, F, T, F, F, T, F}, {2, 2, 1, 2, 2, 2, 2}},
+    {{VALIDITY_ITEM(Tab_s_QX_WK_Conf_Display_Info_line_ONLINE)}, {F, F, T, F, F, T, F}, {2, 2, 1, 2, 2, 2, 2}},
     // == 4 or == 8
-    {{ITEM(Val_temperature_display_ONLINE), ITEM(Val_mass_flow_display_ONLINE)},
+    {{VALIDITY_ITEM(Val_temperature_display_ONLINE), VALIDITY_ITEM(Val_mass_flow_display_ONLINE)},
      {F, F, F, F, T, T, F},
      {2, 2, 2, 2, 1, 2, 2}},
     // == 4 | == 8, both read every time
-    {{ITEM(Tab_s_QX_Sensor_Matrix_ONLINE)}, {F, F, F, F, T, T, F}, {2, 2, 2, 2, 2, 2, 2}},
+    {{VALIDITY_ITEM(Tab_s_QX_Sensor_Matrix_ONLINE)}, {F, F, F, F, T, T, F}, {2, 2, 2, 2, 2, 2, 2}},
     // in {2}
-    {{ITEM(Tab_s_func5_ONLINE), ITEM(Page_diagnosis_func5_ONLINE), ITEM(OnlineWindow_S_alarm_func5_ONLINE),
-      ITEM(OnlineWindow_M_alarm_func5_ONLINE), ITEM(Page_display_func5_ONLINE),
-      ITEM(OnlineDialog_simulation_func5_ONLINE), ITEM(BarVal_mass_flow_display_ONLINE)},
+    {{VALIDITY_ITEM(Tab_s_func5_ONLINE), VALIDITY_ITEM(Page_diagnosis_func5_ONLINE), VALIDITY_ITEM(OnlineWindow_S_alarm_func5_ONLINE),
+      VALIDITY_ITEM(OnlineWindow_M_alarm_func5_ONLINE), VALIDITY_ITEM(Page_display_func5_ONLINE),
+      VALIDITY_ITEM(OnlineDialog_simulation_func5_ONLINE), VALIDITY_ITEM(BarVal_mass_flow_display_ONLINE)},
      {F, F, T, F, F, F, F},
      {1, 1, 1, 1, 1, 1, 1}},
     // in {2, 8}
-    {{ITEM(Tab_s_QX_Display_Function_v5_ONLINE), ITEM(Tab_s_QX_Display_Function_v7_ONLINE),
-      ITEM(Tab_s_QX_Display_Function_v8_ONLINE), ITEM(Tab_s_QX_Display_Function_v9_ONLINE)},
+    {{VALIDITY_ITEM(Tab_s_QX_Display_Function_v5_ONLINE), VALIDITY_ITEM(Tab_s_QX_Display_Function_v7_ONLINE),
+      VALIDITY_ITEM(Tab_s_QX_Display_Function_v8_ONLINE), VALIDITY_ITEM(Tab_s_QX_Display_Function_v9_ONLINE)},
      {F, F, T, F, F, T, F},
      {1, 1, 1, 1, 1, 1, 1}},
 };
 
 // Totalizers 2 and 3: MX model with the manufacturer-specific ident number.
 const std::vector<Item> kTotalizerMenus = {
-    ITEM(Tab_s_func3_ONLINE),
-    ITEM(Tab_s_func4_ONLINE),
-    ITEM(Page_diagnosis_func3_ONLINE),
-    ITEM(OnlineWindow_S_alarm_func3_ONLINE),
-    ITEM(OnlineWindow_M_alarm_func3_ONLINE),
-    ITEM(Page_display_func3_ONLINE),
-    ITEM(OnlineDialog_simulation_func3_ONLINE),
-    ITEM(Page_diagnosis_func4_ONLINE),
-    ITEM(OnlineWindow_S_alarm_func4_ONLINE),
-    ITEM(OnlineWindow_M_alarm_func4_ONLINE),
-    ITEM(Page_display_func4_ONLINE),
-    ITEM(OnlineDialog_simulation_func4_ONLINE),
+    VALIDITY_ITEM(Tab_s_func3_ONLINE),
+    VALIDITY_ITEM(Tab_s_func4_ONLINE),
+    VALIDITY_ITEM(Page_diagnosis_func3_ONLINE),
+    VALIDITY_ITEM(OnlineWindow_S_alarm_func3_ONLINE),
+    VALIDITY_ITEM(OnlineWindow_M_alarm_func3_ONLINE),
+    VALIDITY_ITEM(Page_display_func3_ONLINE),
+    VALIDITY_ITEM(OnlineDialog_simulation_func3_ONLINE),
+    VALIDITY_ITEM(Page_diagnosis_func4_ONLINE),
+    VALIDITY_ITEM(OnlineWindow_S_alarm_func4_ONLINE),
+    VALIDITY_ITEM(OnlineWindow_M_alarm_func4_ONLINE),
+    VALIDITY_ITEM(Page_display_func4_ONLINE),
+    VALIDITY_ITEM(OnlineDialog_simulation_func4_ONLINE),
 };
-const std::vector<Item> kIdentTabs = {ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE),
-                                      ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE)};
-const std::vector<Item> kSpecialistViews = {ITEM(Tab_s_PA_Profil_ONLINE), ITEM(Tab_s_QX_Std_Matrix_ONLINE)};
+const std::vector<Item> kIdentTabs = {VALIDITY_ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE),
+                                      VALIDITY_ITEM(Tab_s_QX_WK_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE)};
+const std::vector<Item> kSpecialistViews = {VALIDITY_ITEM(Tab_s_PA_Profil_ONLINE), VALIDITY_ITEM(Tab_s_QX_Std_Matrix_ONLINE)};
 
 // The items that carry a condition; every other menu of the range is always valid.
 std::set<std::string> conditional()
@@ -199,4 +199,4 @@ TEST_F(OnlineMenusValidity, OnlineMenusAnswerAsTheirOfflineCounterparts)
             }
 }
 
-} // namespace
+}  // namespace validity_online_menus_test

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-namespace {
+namespace validity_physical_and_function_blocks_test {
 
 using namespace validity_test;
 
@@ -18,12 +18,12 @@ constexpr std::int32_t kFirst = 568, kLast = 1360;
 
 // Alarm window, display page and tab of totalizers 2 and 3.
 const std::vector<Item> kTotalizerMenus = {
-    ITEM(OnlineWindow_M_alarm_func3), ITEM(Page_display_func3), ITEM(Tab_m_func3),
-    ITEM(OnlineWindow_M_alarm_func4), ITEM(Page_display_func4), ITEM(Tab_m_func4)};
+    VALIDITY_ITEM(OnlineWindow_M_alarm_func3), VALIDITY_ITEM(Page_display_func3), VALIDITY_ITEM(Tab_m_func3),
+    VALIDITY_ITEM(OnlineWindow_M_alarm_func4), VALIDITY_ITEM(Page_display_func4), VALIDITY_ITEM(Tab_m_func4)};
 // Alarm windows, display page and simulation dialog of analog input 2.
 const std::vector<Item> kAnalogInputMenus = {
-    ITEM(OnlineWindow_S_alarm_func5), ITEM(OnlineWindow_M_alarm_func5), ITEM(Page_display_func5),
-    ITEM(OnlineDialog_simulation_func5)};
+    VALIDITY_ITEM(OnlineWindow_S_alarm_func5), VALIDITY_ITEM(OnlineWindow_M_alarm_func5), VALIDITY_ITEM(Page_display_func5),
+    VALIDITY_ITEM(OnlineDialog_simulation_func5)};
 
 class PhysicalAndFunctionBlocksValidity : public ValidityProbe {};
 
@@ -37,9 +37,9 @@ TEST_F(PhysicalAndFunctionBlocksValidity, FailSafeValueFollowsItsOwnBlocksFailSa
                           {2, 2, false, false}, {1, 2, false, false}, {7, 0, false, true}};
     for (const Case& c : cases) {
         setValues({{"func1_AI_FSafeType", c.type1}, {"func5_AI_FSafeType", c.type5}});
-        EXPECT_EQ(ask(ITEM(func1_AI_FSafeValue)), c.valid1) << c.type1 << " " << c.type5;
+        EXPECT_EQ(ask(VALIDITY_ITEM(func1_AI_FSafeValue)), c.valid1) << c.type1 << " " << c.type5;
         EXPECT_EQ(fetched, Names{"func1_AI_FSafeType"});
-        EXPECT_EQ(ask(ITEM(func5_AI_FSafeValue)), c.valid5) << c.type1 << " " << c.type5;
+        EXPECT_EQ(ask(VALIDITY_ITEM(func5_AI_FSafeValue)), c.valid5) << c.type1 << " " << c.type5;
         EXPECT_EQ(fetched, Names{"func5_AI_FSafeType"});
     }
 }
@@ -87,4 +87,4 @@ TEST_F(PhysicalAndFunctionBlocksValidity, EveryOtherItemOfTheRangeIsAlwaysValid)
     EXPECT_EQ(expectAlwaysValid(items, conditional, states), 485u);
 }
 
-} // namespace
+}  // namespace validity_physical_and_function_blocks_test

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-namespace {
+namespace validity_physical_block_part2_test {
 
 using namespace validity_test;
 
@@ -17,22 +17,22 @@ using namespace validity_test;
 constexpr std::int32_t kFirst = 1361, kLast = 1510;
 
 const std::vector<Item> kServiceItems = {
-    ITEM(phys_hw_ident_sensor), ITEM(phys_prod_num_sensor), ITEM(phys_hw_ident_amp),
-    ITEM(phys_sw_ident_amp),    ITEM(phys_prod_num_amp),    ITEM(phys_hw_rev_io),
-    ITEM(phys_hw_ident_io),     ITEM(phys_sw_ident_io),     ITEM(phys_prod_num_io)};
+    VALIDITY_ITEM(phys_hw_ident_sensor), VALIDITY_ITEM(phys_prod_num_sensor), VALIDITY_ITEM(phys_hw_ident_amp),
+    VALIDITY_ITEM(phys_sw_ident_amp),    VALIDITY_ITEM(phys_prod_num_amp),    VALIDITY_ITEM(phys_hw_rev_io),
+    VALIDITY_ITEM(phys_hw_ident_io),     VALIDITY_ITEM(phys_sw_ident_io),     VALIDITY_ITEM(phys_prod_num_io)};
 
 // Conditions on phys_measid alone: the answer and the number of its fetches for each of
 // kVariants.
 const std::vector<VariantRow> kVariantRows = {
     // never
-    {{ITEM(phys_language)}, {F, F, F, F, F, F, F}, {0, 0, 0, 0, 0, 0, 0}},
+    {{VALIDITY_ITEM(phys_language)}, {F, F, F, F, F, F, F}, {0, 0, 0, 0, 0, 0, 0}},
     // in {4, 8}
-    {{ITEM(std_phys_io_type)}, {F, F, F, F, T, T, F}, {1, 1, 1, 1, 1, 1, 1}},
+    {{VALIDITY_ITEM(std_phys_io_type)}, {F, F, F, F, T, T, F}, {1, 1, 1, 1, 1, 1, 1}},
     // == 1 or == 4
-    {{ITEM(phys_hmi_assign_line_2)}, {F, T, F, F, T, F, F}, {2, 1, 2, 2, 2, 2, 2}},
+    {{VALIDITY_ITEM(phys_hmi_assign_line_2)}, {F, T, F, F, T, F, F}, {2, 1, 2, 2, 2, 2, 2}},
     // == 2 or == 8
-    {{ITEM(phys_hmi_mult_assign_line), ITEM(phys_hmi_assign_line_add), ITEM(phys_hmi_mult_assign_line_add),
-      ITEM(phys_hmi_assign_line_info), ITEM(phys_hmi_mult_assign_line_info)},
+    {{VALIDITY_ITEM(phys_hmi_mult_assign_line), VALIDITY_ITEM(phys_hmi_assign_line_add), VALIDITY_ITEM(phys_hmi_mult_assign_line_add),
+      VALIDITY_ITEM(phys_hmi_assign_line_info), VALIDITY_ITEM(phys_hmi_mult_assign_line_info)},
      {F, F, T, F, F, T, F},
      {2, 2, 1, 2, 2, 2, 2}},
 };
@@ -44,21 +44,21 @@ struct Dependent {
     std::vector<int> shownWhen;
 };
 const std::vector<Dependent> kDependents = {
-    {ITEM(phys_hmi_mult_100pc_value), "phys_hmi_mult_assign_line", {3, 4}},
-    {ITEM(phys_hmi_mult_format), "phys_hmi_mult_assign_line", {1, 2, 3, 4, 22, 23, 32, 33, 34, 35}},
-    {ITEM(phys_hmi_100pc_value_add), "phys_hmi_assign_line_add", {3, 4, 5, 6}},
-    {ITEM(phys_hmi_format_add), "phys_hmi_assign_line_add", {1, 2, 3, 4, 7, 22, 23, 32, 33, 34, 35}},
-    {ITEM(phys_hmi_display_mode_add), "phys_hmi_assign_line_add", {5, 6}},
-    {ITEM(phys_hmi_mult_100pc_value_add), "phys_hmi_mult_assign_line_add", {3, 4, 5, 6}},
-    {ITEM(phys_hmi_mult_format_add), "phys_hmi_mult_assign_line_add",
+    {VALIDITY_ITEM(phys_hmi_mult_100pc_value), "phys_hmi_mult_assign_line", {3, 4}},
+    {VALIDITY_ITEM(phys_hmi_mult_format), "phys_hmi_mult_assign_line", {1, 2, 3, 4, 22, 23, 32, 33, 34, 35}},
+    {VALIDITY_ITEM(phys_hmi_100pc_value_add), "phys_hmi_assign_line_add", {3, 4, 5, 6}},
+    {VALIDITY_ITEM(phys_hmi_format_add), "phys_hmi_assign_line_add", {1, 2, 3, 4, 7, 22, 23, 32, 33, 34, 35}},
+    {VALIDITY_ITEM(phys_hmi_display_mode_add), "phys_hmi_assign_line_add", {5, 6}},
+    {VALIDITY_ITEM(phys_hmi_mult_100pc_value_add), "phys_hmi_mult_assign_line_add", {3, 4, 5, 6}},
+    {VALIDITY_ITEM(phys_hmi_mult_format_add), "phys_hmi_mult_assign_line_add",
      {1, 2, 3, 4, 7, 22, 23, 32, 33, 34, 35}},
-    {ITEM(phys_hmi_mult_display_mode_add), "phys_hmi_mult_assign_line_add", {5, 6}},
-    {ITEM(phys_hmi_format_info), "phys_hmi_assign_line_info", {3, 4, 7, 22, 23, 32, 33, 34, 35}},
-    {ITEM(phys_hmi_100pc_value_info), "phys_hmi_assign_line_info", {3, 4, 5, 6}},
-    {ITEM(phys_hmi_display_mode_info), "phys_hmi_assign_line_info", {5, 6}},
-    {ITEM(phys_hmi_mult_100pc_value_info), "phys_hmi_mult_assign_line_info", {3, 4, 5, 6}},
-    {ITEM(phys_hmi_mult_format_info), "phys_hmi_mult_assign_line_info", {3, 4, 7, 22, 23, 32, 33, 34, 35}},
-    {ITEM(phys_hmi_mult_display_mode_info), "phys_hmi_mult_assign_line_info", {5, 6}},
+    {VALIDITY_ITEM(phys_hmi_mult_display_mode_add), "phys_hmi_mult_assign_line_add", {5, 6}},
+    {VALIDITY_ITEM(phys_hmi_format_info), "phys_hmi_assign_line_info", {3, 4, 7, 22, 23, 32, 33, 34, 35}},
+    {VALIDITY_ITEM(phys_hmi_100pc_value_info), "phys_hmi_assign_line_info", {3, 4, 5, 6}},
+    {VALIDITY_ITEM(phys_hmi_display_mode_info), "phys_hmi_assign_line_info", {5, 6}},
+    {VALIDITY_ITEM(phys_hmi_mult_100pc_value_info), "phys_hmi_mult_assign_line_info", {3, 4, 5, 6}},
+    {VALIDITY_ITEM(phys_hmi_mult_format_info), "phys_hmi_mult_assign_line_info", {3, 4, 7, 22, 23, 32, 33, 34, 35}},
+    {VALIDITY_ITEM(phys_hmi_mult_display_mode_info), "phys_hmi_mult_assign_line_info", {5, 6}},
 };
 
 class PhysicalBlockPart2Validity : public ValidityProbe {};
@@ -76,7 +76,7 @@ TEST_F(PhysicalBlockPart2Validity, ModuleIdentsNeedServiceAccessOperatingHoursAn
             EXPECT_EQ(ask(item), c.serviceItemsValid) << item.name << " with access " << c.access;
             EXPECT_EQ(fetched, Names{"trans1_status_access"}) << item.name;
         }
-        EXPECT_EQ(ask(ITEM(phys_operating_hours)), c.operatingHoursValid) << "access " << c.access;
+        EXPECT_EQ(ask(VALIDITY_ITEM(phys_operating_hours)), c.operatingHoursValid) << "access " << c.access;
         EXPECT_EQ(fetched, Names{"trans1_status_access"});
     }
 }
@@ -113,7 +113,7 @@ TEST_F(PhysicalBlockPart2Validity, LineOneHundredPercentValue)
         setValues({{"phys_measid", c.measid},
                    {"phys_hmi_assign_line", c.line1},
                    {"phys_hmi_assign_line_2", c.line2}});
-        EXPECT_EQ(ask(ITEM(phys_hmi_100pc_value)), c.valid) << c.measid << " " << c.line1;
+        EXPECT_EQ(ask(VALIDITY_ITEM(phys_hmi_100pc_value)), c.valid) << c.measid << " " << c.line1;
         EXPECT_EQ(fetched, c.fetched) << c.measid << " " << c.line1;
     }
 }
@@ -146,7 +146,7 @@ TEST_F(PhysicalBlockPart2Validity, LineOneFormat)
         setValues({{"phys_measid", c.measid},
                    {"phys_hmi_assign_line", c.line1},
                    {"phys_hmi_assign_line_2", c.line2}});
-        EXPECT_EQ(ask(ITEM(phys_hmi_format)), c.valid) << c.measid << " " << c.line1 << " " << c.line2;
+        EXPECT_EQ(ask(VALIDITY_ITEM(phys_hmi_format)), c.valid) << c.measid << " " << c.line1 << " " << c.line2;
         EXPECT_EQ(fetched, c.fetched) << c.measid << " " << c.line1 << " " << c.line2;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(PhysicalBlockPart2Validity, LineOneFormatReadsUpToSixValuesAndDeletesThem
     // LX with line 1 off and line 2 at none of 0, 7, 6, 26: the selector, line 1, then line 2 four
     // times; all six values are gone by the time the answer returns, the last fetched first.
     setValues({{"phys_measid", 1}, {"phys_hmi_assign_line", 0}, {"phys_hmi_assign_line_2", 5}});
-    EXPECT_TRUE(ask(ITEM(phys_hmi_format)));
+    EXPECT_TRUE(ask(VALIDITY_ITEM(phys_hmi_format)));
     EXPECT_EQ(fetched, lxLine2Reads(4));
     EXPECT_EQ(host.deleted, (std::vector<int>{6, 5, 4, 3, 2, 1}));
 }
@@ -203,4 +203,4 @@ TEST_F(PhysicalBlockPart2Validity, EveryOtherItemOfTheRangeIsAlwaysValid)
     EXPECT_EQ(expectAlwaysValid(items, conditional, states), 23u);
 }
 
-} // namespace
+}  // namespace validity_physical_block_part2_test
