@@ -32,49 +32,97 @@ void CAttributeCalculation::buildRecords() {}
 void CAttributeCalculation::buildResponseCodes() {}
 void CAttributeCalculation::buildEditDisplays() {}
 
-// Each builder creates the items of its kind in ascending id, the order of the item table.
+// Each builder creates the items of its kind in ascending id, the order of the item table, from a
+// constant table of its rows.
+namespace {
+
+struct ItemRow {
+    const char* name;
+    std::int32_t id;
+};
+
+struct VariableRow {
+    const char* name;
+    std::int32_t id;
+    enumDDVariableType typeCode;
+    std::uint32_t classBits;
+};
+
+#define DD_ITEM_ROW(id, name) {#name, id},
+constexpr ItemRow kBlocks[] = {
+#define DD_BLOCK(id, name) DD_ITEM_ROW(id, name)
+#include "items.def"
+};
+constexpr VariableRow kVariables[] = {
+#define DD_VARIABLE(id, name, typeCode, classBits) \
+    {#name, id, static_cast<enumDDVariableType>(typeCode), classBits},
+#include "items.def"
+};
+constexpr ItemRow kCommands[] = {
+#define DD_COMMAND(id, name) DD_ITEM_ROW(id, name)
+#include "items.def"
+};
+constexpr ItemRow kMenus[] = {
+#define DD_MENU(id, name) DD_ITEM_ROW(id, name)
+#include "items.def"
+};
+constexpr ItemRow kMethods[] = {
+#define DD_METHOD(id, name) DD_ITEM_ROW(id, name)
+#include "items.def"
+};
+constexpr ItemRow kCollections[] = {
+#define DD_COLLECTION(id, name) DD_ITEM_ROW(id, name)
+#include "items.def"
+};
+constexpr ItemRow kUnits[] = {
+#define DD_UNIT(id, name) DD_ITEM_ROW(id, name)
+#include "items.def"
+};
+#undef DD_ITEM_ROW
+
+} // namespace
+
 void CAttributeCalculation::buildBlocks()
 {
-#define DD_BLOCK(id, name) createBlock(CStrPP(#name), id);
-#include "items.def"
+    for (const ItemRow& row : kBlocks)
+        createBlock(CStrPP(row.name), row.id);
 }
 
 void CAttributeCalculation::buildVariables()
 {
-#define DD_VARIABLE(id, name, typeCode, classBits) \
-    createVariable(CStrPP(#name), id, static_cast<enumDDVariableType>(typeCode), classBits);
-#include "items.def"
+    for (const VariableRow& row : kVariables)
+        createVariable(CStrPP(row.name), row.id, row.typeCode, row.classBits);
 }
 
 void CAttributeCalculation::buildCommands()
 {
-#define DD_COMMAND(id, name) createCommand(CStrPP(#name), id);
-#include "items.def"
+    for (const ItemRow& row : kCommands)
+        createCommand(CStrPP(row.name), row.id);
 }
 
 void CAttributeCalculation::buildMenus()
 {
-#define DD_MENU(id, name) createMenu(CStrPP(#name), id);
-#include "items.def"
+    for (const ItemRow& row : kMenus)
+        createMenu(CStrPP(row.name), row.id);
 }
 
 void CAttributeCalculation::buildMethods()
 {
-#define DD_METHOD(id, name) createMethod(CStrPP(#name), id);
-#include "items.def"
+    for (const ItemRow& row : kMethods)
+        createMethod(CStrPP(row.name), row.id);
 }
 
 void CAttributeCalculation::buildCollections()
 {
-#define DD_COLLECTION(id, name) createCollection(CStrPP(#name), id);
-#include "items.def"
+    for (const ItemRow& row : kCollections)
+        createCollection(CStrPP(row.name), row.id);
 }
 
 // Refresh, unit and write-as-one relations; this instrument has unit relations only.
 void CAttributeCalculation::buildRelations()
 {
-#define DD_UNIT(id, name) createUnit(CStrPP(#name), id);
-#include "items.def"
+    for (const ItemRow& row : kUnits)
+        createUnit(CStrPP(row.name), row.id);
 }
 
 void CAttributeCalculation::createItem(CStrPP name, std::int32_t id, enumDDObjectKind kind,

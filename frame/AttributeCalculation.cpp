@@ -2,6 +2,9 @@
 
 #include "StringOperators.h"
 
+#include <algorithm>
+#include <array>
+
 CAttributeCalculation::CAttributeCalculation()
 {
     for (auto& entry : m_callbacks)
@@ -31,9 +34,12 @@ bool CAttributeCalculation::isReady() { return true; }
 
 void CAttributeCalculation::detachHost() { m_host = nullptr; }
 
-void CAttributeCalculation::initCallbacks()
-{
-#define DD_CALLBACK(id, name) m_callbacks[id] = &CAttributeCalculation::calc_##name;
+namespace {
+// Every item's callback by item id, built by the compiler; entry 0 stays empty. A constant table
+// copied at once costs the build far less than one generated store per item.
+constexpr auto kCallbackTable = [] {
+    std::array<CAttributeCalculation::AttributeCallback, item::kCount + 1> table{};
+#define DD_CALLBACK(id, name) table[id] = &CAttributeCalculation::calc_##name;
 #define DD_VARIABLE(id, name, typeCode, classBits) DD_CALLBACK(id, name)
 #define DD_COMMAND(id, name) DD_CALLBACK(id, name)
 #define DD_MENU(id, name) DD_CALLBACK(id, name)
@@ -43,6 +49,13 @@ void CAttributeCalculation::initCallbacks()
 #define DD_BLOCK(id, name) DD_CALLBACK(id, name)
 #include "items.def"
 #undef DD_CALLBACK
+    return table;
+}();
+} // namespace
+
+void CAttributeCalculation::initCallbacks()
+{
+    std::copy(kCallbackTable.begin(), kCallbackTable.end(), m_callbacks);
 }
 
 void CAttributeCalculation::onInitialized() {}
