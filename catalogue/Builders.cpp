@@ -32,98 +32,38 @@ void CAttributeCalculation::buildRecords() {}
 void CAttributeCalculation::buildResponseCodes() {}
 void CAttributeCalculation::buildEditDisplays() {}
 
-// Each builder creates the items of its kind in ascending id, the order of the item table, from a
-// constant table of its rows.
+// Each builder creates the items of its kind in ascending id, the order of the item table.
 namespace {
+using CreateFunction = void (CAttributeCalculation::*)(CStrPP, std::int32_t);
 
-struct ItemRow {
-    const char* name;
-    std::int32_t id;
-};
-
-struct VariableRow {
-    const char* name;
-    std::int32_t id;
-    enumDDVariableType typeCode;
-    std::uint32_t classBits;
-};
-
-#define DD_ITEM_ROW(id, name) {#name, id},
-constexpr ItemRow kBlocks[] = {
-#define DD_BLOCK(id, name) DD_ITEM_ROW(id, name)
-#include "items.def"
-};
-constexpr VariableRow kVariables[] = {
-#define DD_VARIABLE(id, name, typeCode, classBits) \
-    {#name, id, static_cast<enumDDVariableType>(typeCode), classBits},
-#include "items.def"
-};
-constexpr ItemRow kCommands[] = {
-#define DD_COMMAND(id, name) DD_ITEM_ROW(id, name)
-#include "items.def"
-};
-constexpr ItemRow kMenus[] = {
-#define DD_MENU(id, name) DD_ITEM_ROW(id, name)
-#include "items.def"
-};
-constexpr ItemRow kMethods[] = {
-#define DD_METHOD(id, name) DD_ITEM_ROW(id, name)
-#include "items.def"
-};
-constexpr ItemRow kCollections[] = {
-#define DD_COLLECTION(id, name) DD_ITEM_ROW(id, name)
-#include "items.def"
-};
-constexpr ItemRow kUnits[] = {
-#define DD_UNIT(id, name) DD_ITEM_ROW(id, name)
-#include "items.def"
-};
-#undef DD_ITEM_ROW
-
+void createEach(CAttributeCalculation& calc, enumDDObjectKind kind, CreateFunction create)
+{
+    for (const item::Row& row : item::kRows)
+        if (row.kind == kind)
+            (calc.*create)(CStrPP(row.name), row.id);
+}
 } // namespace
 
-void CAttributeCalculation::buildBlocks()
-{
-    for (const ItemRow& row : kBlocks)
-        createBlock(CStrPP(row.name), row.id);
-}
+void CAttributeCalculation::buildBlocks() { createEach(*this, OBJ_BLOCK, &CAttributeCalculation::createBlock); }
 
 void CAttributeCalculation::buildVariables()
 {
-    for (const VariableRow& row : kVariables)
-        createVariable(CStrPP(row.name), row.id, row.typeCode, row.classBits);
+    for (const item::Row& row : item::kRows)
+        if (row.kind == OBJ_VARIABLE)
+            createVariable(CStrPP(row.name), row.id, row.typeCode, row.classBits);
 }
 
-void CAttributeCalculation::buildCommands()
-{
-    for (const ItemRow& row : kCommands)
-        createCommand(CStrPP(row.name), row.id);
-}
-
-void CAttributeCalculation::buildMenus()
-{
-    for (const ItemRow& row : kMenus)
-        createMenu(CStrPP(row.name), row.id);
-}
-
-void CAttributeCalculation::buildMethods()
-{
-    for (const ItemRow& row : kMethods)
-        createMethod(CStrPP(row.name), row.id);
-}
+void CAttributeCalculation::buildCommands() { createEach(*this, OBJ_COMMAND, &CAttributeCalculation::createCommand); }
+void CAttributeCalculation::buildMenus() { createEach(*this, OBJ_MENU, &CAttributeCalculation::createMenu); }
+void CAttributeCalculation::buildMethods() { createEach(*this, OBJ_METHOD, &CAttributeCalculation::createMethod); }
 
 void CAttributeCalculation::buildCollections()
 {
-    for (const ItemRow& row : kCollections)
-        createCollection(CStrPP(row.name), row.id);
+    createEach(*this, OBJ_COLLECTION, &CAttributeCalculation::createCollection);
 }
 
 // Refresh, unit and write-as-one relations; this instrument has unit relations only.
-void CAttributeCalculation::buildRelations()
-{
-    for (const ItemRow& row : kUnits)
-        createUnit(CStrPP(row.name), row.id);
-}
+void CAttributeCalculation::buildRelations() { createEach(*this, OBJ_UNIT, &CAttributeCalculation::createUnit); }
 
 void CAttributeCalculation::createItem(CStrPP name, std::int32_t id, enumDDObjectKind kind,
                                        enumDDVariableType typeCode, std::uint32_t classBits)

@@ -1,5 +1,5 @@
-// Item ids by EDD name (item::trans1_calibration_factor is 90) and the kind of every item, both
-// generated from the item table.
+// Item ids by EDD name (item::trans1_calibration_factor is 90) and the rows of the item table, both
+// generated from it.
 #pragma once
 
 #include "DDBase.h"
@@ -32,23 +32,12 @@ struct Row {
     std::uint32_t classBits;       // variables only
 };
 
-inline constexpr Row kRows[] = {
-#define DD_VARIABLE(id, name, typeCode, classBits) \
-    {id, #name, OBJ_VARIABLE, static_cast<enumDDVariableType>(typeCode), classBits},
-#define DD_COMMAND(id, name) {id, #name, OBJ_COMMAND, TYPE_FLOAT, 0},
-#define DD_MENU(id, name) {id, #name, OBJ_MENU, TYPE_FLOAT, 0},
-#define DD_METHOD(id, name) {id, #name, OBJ_METHOD, TYPE_FLOAT, 0},
-#define DD_COLLECTION(id, name) {id, #name, OBJ_COLLECTION, TYPE_FLOAT, 0},
-#define DD_UNIT(id, name) {id, #name, OBJ_UNIT, TYPE_FLOAT, 0},
-#define DD_BLOCK(id, name) {id, #name, OBJ_BLOCK, TYPE_FLOAT, 0},
-#include "items.def"
-};
+// The item table, one row per id in ascending order without gaps (kRows[id - 1] is item id).
+extern const Row kRows[kCount];
 
-static_assert(sizeof kRows / sizeof kRows[0] == kCount, "one row per item id");
-
-// The row of an id in 1..kCount (rows are in ascending id without gaps).
-constexpr const Row& row(std::int32_t id) { return kRows[id - 1]; }
 constexpr bool valid(std::int32_t id) { return id >= 1 && id <= kCount; }
-constexpr enumDDObjectKind kindOf(std::int32_t id) { return row(id).kind; }
+// The row and kind of an id in 1..kCount.
+inline const Row& row(std::int32_t id) { return kRows[id - 1]; }
+inline enumDDObjectKind kindOf(std::int32_t id) { return row(id).kind; }
 
 } // namespace item
