@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,19 +107,7 @@ private:
     std::shared_ptr<host::MethodScript> m_script;
 };
 
-using Slot = CDDObject* (IAttributeCalculation::*)(Context, CDDObject*);
-const Slot kSlots[] = {
-    &IAttributeCalculation::calculateAttributes01, &IAttributeCalculation::calculateAttributes02,
-    &IAttributeCalculation::calculateAttributes03, &IAttributeCalculation::calculateAttributes04,
-    &IAttributeCalculation::calculateAttributes05, &IAttributeCalculation::calculateAttributes06,
-    &IAttributeCalculation::calculateAttributes07, &IAttributeCalculation::calculateAttributes08,
-    &IAttributeCalculation::calculateAttributes09, &IAttributeCalculation::calculateAttributes10,
-    &IAttributeCalculation::calculateAttributes11, &IAttributeCalculation::calculateAttributes12,
-    &IAttributeCalculation::calculateAttributes13, &IAttributeCalculation::calculateAttributes14,
-    &IAttributeCalculation::calculateAttributes15, &IAttributeCalculation::calculateAttributes16,
-    &IAttributeCalculation::calculateAttributes17, &IAttributeCalculation::calculateAttributes18,
-};
-constexpr std::size_t kSlotCount = sizeof kSlots / sizeof kSlots[0];
+constexpr std::size_t kSlotCount = std::size(kAttributeSlots);
 
 // The loaded plug-in with its model built once for all benchmarks.
 struct Session {
@@ -161,7 +150,7 @@ struct Session {
     std::unique_ptr<CDDObject> request(const CDDObject& stored, std::size_t slot)
     {
         std::unique_ptr<CDDObject> object(stored.clone());
-        (calc.get()->*kSlots[slot % kSlotCount])(static_cast<Context>(slot), object.get());
+        (calc.get()->*kAttributeSlots[slot % kSlotCount])(static_cast<Context>(slot), object.get());
         return object;
     }
 };

@@ -39,6 +39,20 @@ public:
     virtual CDDObject* calculateAttributes18(Context context, CDDObject* obj) = 0;
 };
 
+// The eighteen attribute slots in order, for callers that drive each of them.
+using AttributeSlot = CDDObject* (IAttributeCalculation::*)(Context, CDDObject*);
+inline constexpr AttributeSlot kAttributeSlots[] = {
+    &IAttributeCalculation::calculateAttributes01, &IAttributeCalculation::calculateAttributes02,
+    &IAttributeCalculation::calculateAttributes03, &IAttributeCalculation::calculateAttributes04,
+    &IAttributeCalculation::calculateAttributes05, &IAttributeCalculation::calculateAttributes06,
+    &IAttributeCalculation::calculateAttributes07, &IAttributeCalculation::calculateAttributes08,
+    &IAttributeCalculation::calculateAttributes09, &IAttributeCalculation::calculateAttributes10,
+    &IAttributeCalculation::calculateAttributes11, &IAttributeCalculation::calculateAttributes12,
+    &IAttributeCalculation::calculateAttributes13, &IAttributeCalculation::calculateAttributes14,
+    &IAttributeCalculation::calculateAttributes15, &IAttributeCalculation::calculateAttributes16,
+    &IAttributeCalculation::calculateAttributes17, &IAttributeCalculation::calculateAttributes18,
+};
+
 // The information object: identification numbers, texts, resource ids, root menu names, paths.
 class IAttributeCalcInformation {
 public:

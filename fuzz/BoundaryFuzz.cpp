@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -235,18 +236,6 @@ private:
     IAttributeCalculation*& m_calc;
 };
 
-using Slot = CDDObject* (IAttributeCalculation::*)(Context, CDDObject*);
-const Slot kSlots[] = {
-    &IAttributeCalculation::calculateAttributes01, &IAttributeCalculation::calculateAttributes02,
-    &IAttributeCalculation::calculateAttributes03, &IAttributeCalculation::calculateAttributes04,
-    &IAttributeCalculation::calculateAttributes05, &IAttributeCalculation::calculateAttributes06,
-    &IAttributeCalculation::calculateAttributes07, &IAttributeCalculation::calculateAttributes08,
-    &IAttributeCalculation::calculateAttributes09, &IAttributeCalculation::calculateAttributes10,
-    &IAttributeCalculation::calculateAttributes11, &IAttributeCalculation::calculateAttributes12,
-    &IAttributeCalculation::calculateAttributes13, &IAttributeCalculation::calculateAttributes14,
-    &IAttributeCalculation::calculateAttributes15, &IAttributeCalculation::calculateAttributes16,
-    &IAttributeCalculation::calculateAttributes17, &IAttributeCalculation::calculateAttributes18,
-};
 
 // The plug-in, loaded once, with one calculation object whose model is built by a quiet host.
 struct Loaded {
@@ -370,7 +359,7 @@ void operate(IAttributeCalculation& calc, IAttributeCalculation*& attached, Fuzz
         break;
     }
     default: {
-        const Slot slot = kSlots[in.byte() % (sizeof kSlots / sizeof kSlots[0])];
+        const AttributeSlot slot = kAttributeSlots[in.byte() % std::size(kAttributeSlots)];
         if ((calc.*slot)(context, object.get()) != object.get())
             fault("an attribute request returned another object");
         break;

@@ -10,18 +10,6 @@
 
 namespace frame_calculation_test {
 
-using Dispatch = CDDObject* (IAttributeCalculation::*)(Context, CDDObject*);
-const Dispatch kAttributeOperations[] = {
-    &IAttributeCalculation::calculateAttributes01, &IAttributeCalculation::calculateAttributes02,
-    &IAttributeCalculation::calculateAttributes03, &IAttributeCalculation::calculateAttributes04,
-    &IAttributeCalculation::calculateAttributes05, &IAttributeCalculation::calculateAttributes06,
-    &IAttributeCalculation::calculateAttributes07, &IAttributeCalculation::calculateAttributes08,
-    &IAttributeCalculation::calculateAttributes09, &IAttributeCalculation::calculateAttributes10,
-    &IAttributeCalculation::calculateAttributes11, &IAttributeCalculation::calculateAttributes12,
-    &IAttributeCalculation::calculateAttributes13, &IAttributeCalculation::calculateAttributes14,
-    &IAttributeCalculation::calculateAttributes15, &IAttributeCalculation::calculateAttributes16,
-    &IAttributeCalculation::calculateAttributes17, &IAttributeCalculation::calculateAttributes18,
-};
 
 std::unique_ptr<CDDObject> objectOf(std::int32_t id, const char* name, enumDDObjectKind kind)
 {
@@ -74,7 +62,7 @@ TEST_F(CalculationTest, RequestsWithoutACallbackComeBackUntouched)
         {2180, "_GVRGSD_channel_module_setup", OBJ_VARIABLE},
     };
     for (const auto& c : cases) {
-        for (Dispatch op : kAttributeOperations) {
+        for (AttributeSlot op : kAttributeSlots) {
             auto obj = objectOf(c.id, c.name, c.kind);
             JournalScope scope;
             EXPECT_EQ((calc.*op)(7, obj.get()), obj.get()) << c.name;
@@ -82,7 +70,7 @@ TEST_F(CalculationTest, RequestsWithoutACallbackComeBackUntouched)
             EXPECT_FALSE(obj->attributesAvailable());
         }
     }
-    EXPECT_EQ((calc.*kAttributeOperations[0])(7, nullptr), nullptr);
+    EXPECT_EQ((calc.*kAttributeSlots[0])(7, nullptr), nullptr);
 }
 
 TEST_F(CalculationTest, UnservedValidityIdsAreReportedWithTheObjectsOwnName)
@@ -159,7 +147,7 @@ TEST(CalculationWithoutHost, AnEmptyCallbackTableServesNoAttributes)
 {
     // Before attachHost the table is empty: an item's object comes back untouched.
     CAttributeCalculation calc;
-    for (Dispatch op : kAttributeOperations) {
+    for (AttributeSlot op : kAttributeSlots) {
         auto obj = objectOf(90, "trans1_calibration_factor", OBJ_VARIABLE);
         JournalScope scope;
         EXPECT_EQ((calc.*op)(0, obj.get()), obj.get());
