@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 CAttributeCalculation::CAttributeCalculation()
 {
@@ -68,6 +69,14 @@ CAttributeCalculation::AttributeCallback CAttributeCalculation::callback(std::in
 const CDDDefinition* CAttributeCalculation::definition(std::int32_t id) const
 {
     return item::valid(id) ? m_definitions[id] : nullptr;
+}
+
+const CDDDefinition* CAttributeCalculation::requireDefinition(std::int32_t id) const
+{
+    const CDDDefinition* def = definition(id);
+    if (!def)
+        logMessage(CStrPP((":   0,  0 : no definition for item " + std::to_string(id)).c_str()));
+    return def;
 }
 
 // ---- attribute dispatch ----

@@ -50,6 +50,9 @@ public:
     IAttributeCalcHost* host() const { return m_host; }
     AttributeCallback callback(std::int32_t id) const;
     const CDDDefinition* definition(std::int32_t id) const;
+    // The definition of an item, or null with the line "no definition for item <id>" in the host's
+    // log.
+    const CDDDefinition* requireDefinition(std::int32_t id) const;
 
     // The current value of a variable, fetched anew from the host's store and kept by `keeper`.
     // Null, with one line in the host's log, when the host or its store gives no value.
@@ -57,6 +60,11 @@ public:
     // The current value of the variable that a collection's member stands for.
     const CDDCommonVariant* readMemberValue(CObjectKeeper& keeper, Context context,
                                             std::int32_t collection, const char* member) const;
+    // The object that a member of a collection stands for: the collection and then its member
+    // fetched from the store and kept by `keeper`. Null, with one line in the host's log, when the
+    // store gives neither.
+    CDDObject* readMemberObject(CObjectKeeper& keeper, Context context, const CDDDefinition* collection,
+                                const char* member) const;
     // The store, or null with one line in the host's log; `what` names the missing object.
     IObjectStore* objectStore() const;
     // Writes ":   0,  0 : no <what> for object <name>" to the host's log.

@@ -37,28 +37,35 @@ const CDDCommonVariant* CAttributeCalculation::readItemValue(CObjectKeeper& keep
     return value;
 }
 
-const CDDCommonVariant* CAttributeCalculation::readMemberValue(CObjectKeeper& keeper, Context context,
-                                                               std::int32_t collection,
-                                                               const char* member) const
+CDDObject* CAttributeCalculation::readMemberObject(CObjectKeeper& keeper, Context context,
+                                                  const CDDDefinition* collection, const char* member) const
 {
-    const CDDDefinition* def = definition(collection);
-    IObjectStore* store = def ? objectStore() : nullptr;
+    IObjectStore* store = objectStore();
     if (!store)
         return nullptr;
-    CDDCollection* found = keeper.keep(store->getCollection(context, def));
+    CDDCollection* found = keeper.keep(store->getCollection(context, collection));
     if (!found) {
-        reportMissing("collection", def);
+        reportMissing("collection", collection);
         return nullptr;
     }
     store = objectStore();
     if (!store)
         return nullptr;
     CDDObject* object = keeper.keep(store->getMemberObject(context, found, CStrPP(member)));
-    if (!object) {
-        reportMissing((std::string("member ") + member).c_str(), def);
+    if (!object)
+        reportMissing((std::string("member ") + member).c_str(), collection);
+    return object;
+}
+
+const CDDCommonVariant* CAttributeCalculation::readMemberValue(CObjectKeeper& keeper, Context context,
+                                                               std::int32_t collection,
+                                                               const char* member) const
+{
+    const CDDDefinition* def = definition(collection);
+    CDDObject* object = def ? readMemberObject(keeper, context, def, member) : nullptr;
+    if (!object)
         return nullptr;
-    }
-    store = objectStore();
+    IObjectStore* store = objectStore();
     if (!store)
         return nullptr;
     const CDDCommonVariant* value = keeper.keep(store->getCurrentValue(context, object->getDefinition()));

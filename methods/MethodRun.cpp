@@ -59,9 +59,8 @@ int MethodRun::run(const std::function<void()>& statements)
 
 CStrPP MethodRun::nameOf(std::int32_t id) const
 {
-    if (const CDDDefinition* def = m_calc.definition(id))
+    if (const CDDDefinition* def = m_calc.requireDefinition(id))
         return def->getName();
-    m_calc.logMessage(CStrPP((":   0,  0 : no definition for item " + std::to_string(id)).c_str()));
     return CStrPP();
 }
 

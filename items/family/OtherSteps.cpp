@@ -171,24 +171,13 @@ void MenuSteps::memberEntry(std::int32_t collection, const char* member, Qualifi
 {
     auto entry = std::make_unique<CDDMenuItem>();
     const CDDDefinition* def = definitionOf(collection);
-    IObjectStore* store = def ? m_calc.objectStore() : nullptr;
-    if (!store)
+    CDDObject* shown = def ? m_calc.readMemberObject(m_keeper, m_context, def, member) : nullptr;
+    if (!shown)
         return;
-    CDDCollection* first = m_keeper.keep(store->getCollection(m_context, def));
-    if (!first) {
-        m_calc.reportMissing("collection", def);
-        return;
-    }
-    if (!(store = m_calc.objectStore()))
-        return;
-    CDDObject* shown = m_keeper.keep(store->getMemberObject(m_context, first, CStrPP(member)));
-    if (!shown) {
-        m_calc.reportMissing((std::string("member ") + member).c_str(), def);
-        return;
-    }
     entry->putDefinition(*shown->getDefinition());
     // A second copy of the collection serves the member's texts and goes at once.
-    if (!(store = m_calc.objectStore()))
+    IObjectStore* store = m_calc.objectStore();
+    if (!store)
         return;
     std::unique_ptr<CDDCollection> second(store->getCollection(m_context, def));
     CDDMemberSet* members = second ? second->getMemberSet() : nullptr;

@@ -7,10 +7,7 @@
 
 const CDDDefinition* ItemSteps::definitionOf(std::int32_t id) const
 {
-    const CDDDefinition* def = m_calc.definition(id);
-    if (!def)
-        m_calc.logMessage(CStrPP((":   0,  0 : no definition for item " + std::to_string(id)).c_str()));
-    return def;
+    return m_calc.requireDefinition(id);
 }
 
 // ---- variables ----
