@@ -295,6 +295,17 @@ private:
 using MenuBody = void (*)(MenuSteps&);
 // The whole callback of such a menu: the access planned by the form, then the body.
 CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form, MenuBody body);
+// twinMenu for a body that takes more than the steps: the qualification or the variable in which
+// the offline menu and its online twin differ, or the instance record of a block's menu, handed on
+// after the steps.
+template <typename... Params, typename... Args>
+CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
+                    void (*body)(MenuSteps&, Params...), const Args&... args)
+{
+    MenuSteps m(calc, context, obj, form);
+    body(m, args...);
+    return m.done();
+}
 
 // ---- methods ----
 
@@ -356,17 +367,3 @@ public:
 private:
     CDDBlock* m_obj;
 };
-
-// ---- menus, continued ----
-
-// twinMenu for a body that takes more than the steps: the qualification or the variable in which
-// the offline menu and its online twin differ, or the instance record of a block's menu, handed on
-// after the steps.
-template <typename... Params, typename... Args>
-CDDObject* twinMenu(CAttributeCalculation& calc, Context context, CDDObject* obj, MenuForm form,
-                    void (*body)(MenuSteps&, Params...), const Args&... args)
-{
-    MenuSteps m(calc, context, obj, form);
-    body(m, args...);
-    return m.done();
-}
