@@ -62,12 +62,12 @@ CDDObject* CAttributeCalculation::calc_phys_blk_dd_rev(Context context, CDDObjec
 
 CDDObject* CAttributeCalculation::calc_phys_blk_profile(Context context, CDDObject* obj)
 {
-    return blockProfileVariable(*this, context, obj);
+    return blockProfileVariable(*this, context, obj, kProfileForm);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_blk_profile_rev(Context context, CDDObject* obj)
 {
-    return blockProfileRevisionVariable(*this, context, obj);
+    return blockProfileRevisionVariable(*this, context, obj, kProfileRevisionEntries);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_blk_execution_time(Context context, CDDObject* obj)
@@ -103,12 +103,12 @@ CDDObject* CAttributeCalculation::calc_phys_tag_desc(Context context, CDDObject*
 
 CDDObject* CAttributeCalculation::calc_phys_strategy(Context context, CDDObject* obj)
 {
-    return strategyVariable(*this, context, obj);
+    return strategyVariable(*this, context, obj, 0);
 }
 
 CDDObject* CAttributeCalculation::calc_phys_alert_key(Context context, CDDObject* obj)
 {
-    return alertKeyVariable(*this, context, obj);
+    return alertKeyVariable(*this, context, obj, 0);
 }
 
 // The target mode and the mode parameter (actual, permitted, normal): the block mode values
@@ -129,7 +129,7 @@ CDDObject* CAttributeCalculation::calc_phys_permitted_mode(Context context, CDDO
 
 CDDObject* CAttributeCalculation::calc_phys_normal_mode(Context context, CDDObject* obj)
 {
-    return normalModeVariable(*this, context, obj);
+    return normalModeVariable(*this, context, obj, kBlockModeEntries, kNormalModeForm);
 }
 
 // The alarm summary record: four bit sets of the alarm summary bits

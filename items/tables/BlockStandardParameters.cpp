@@ -247,11 +247,6 @@ CDDObject* permittedModeVariable(CAttributeCalculation& calc, Context context, C
     return v.done();
 }
 
-CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
-{
-    return blockProfileVariable(calc, context, obj, EnumeratedForm{16514, std::nullopt});
-}
-
 CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratedForm form)
 {
     VariableSteps v(calc, context, obj);
@@ -266,11 +261,6 @@ CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CD
     v.enumerators(kBlockProfileEntries);
     v.handling(Read);
     return v.done();
-}
-
-CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
-{
-    return blockProfileRevisionVariable(calc, context, obj, kProfileRevisionEntries);
 }
 
 CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
@@ -314,11 +304,6 @@ CDDObject* blockNumParametersVariable(CAttributeCalculation& calc, Context conte
     return v.done();
 }
 
-CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
-{
-    return strategyVariable(calc, context, obj, 0);
-}
-
 CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::optional<int> defaultValue)
 {
     VariableSteps v(calc, context, obj);
@@ -334,11 +319,6 @@ CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObj
         v.defaultValue(*defaultValue);
     v.handling(ReadWrite);
     return v.done();
-}
-
-CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj)
-{
-    return alertKeyVariable(calc, context, obj, 0);
 }
 
 CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, std::optional<int> defaultValue)
@@ -373,11 +353,6 @@ CDDObject* targetModeVariable(CAttributeCalculation& calc, Context context, CDDO
     v.enumerators(modes);
     v.handling(ReadWrite);
     return v.done();
-}
-
-CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes)
-{
-    return normalModeVariable(calc, context, obj, modes, EnumeratedForm{0, 8});
 }
 
 CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj, EnumeratorTable modes,

@@ -3,6 +3,7 @@
 // each, called by the callbacks of every block's own items.
 #pragma once
 
+#include "BlockProfileTables.h"
 #include "ModeAndAlarmTables.h"
 #include "Steps.h"
 
@@ -17,11 +18,7 @@ CDDObject* functionBlockParentClassVariable(CAttributeCalculation& calc, Context
                                             std::int32_t value, const char* description);
 CDDObject* functionBlockClassVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                                       std::int32_t value, const char* description);
-CDDObject* blockProfileVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
-CDDObject* blockProfileRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockNumParametersVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
-CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
-CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockReserveVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockDdReferenceVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 CDDObject* blockDdRevisionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
@@ -32,8 +29,6 @@ CDDObject* staticRevisionVariable(CAttributeCalculation& calc, Context context, 
 CDDObject* tagDescriptionVariable(CAttributeCalculation& calc, Context context, CDDObject* obj);
 // The mode parameter offers the block's modes: by default all five of the profile.
 CDDObject* targetModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
-                              EnumeratorTable modes = kBlockModeEntries);
-CDDObject* normalModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                               EnumeratorTable modes = kBlockModeEntries);
 CDDObject* actualModeVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                               EnumeratorTable modes = kBlockModeEntries);
@@ -46,10 +41,13 @@ struct EnumeratedForm {
     std::int32_t maxIndex;
     std::optional<int> defaultValue;
 };
+// The types the physical and function blocks give the profile and the normal mode.
+inline constexpr EnumeratedForm kProfileForm{16514, std::nullopt};
+inline constexpr EnumeratedForm kNormalModeForm{0, 8};
 
-// The same parameters as a block declares them apart from the others: strategy and alert key with
-// or without their default of 0, the mode parameter and profile with another type, the profile
-// revision with the revisions it names.
+// The parameters that blocks declare apart: strategy and alert key with or without their default
+// of 0, the normal mode and profile with the type a block gives them, the profile revision with the
+// revisions it names (kProfileRevisionEntries for the physical and function blocks).
 CDDObject* strategyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,
                             std::optional<int> defaultValue);
 CDDObject* alertKeyVariable(CAttributeCalculation& calc, Context context, CDDObject* obj,

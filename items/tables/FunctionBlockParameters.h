@@ -136,10 +136,6 @@ CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* ob
 // Each defines the callbacks of a group of members for a block's callback macro
 // `CALLBACKS(before, after, body, arguments...)` and the tag its member names carry (_AI, _TOT).
 #define FUNCTION_BLOCK_SAME(body) function_block::sameInEveryInstance<body>
-// The same for an overloaded body: the overload taking the given further parameter types.
-#define FUNCTION_BLOCK_OVERLOAD(body, ...)                                                       \
-    function_block::sameInEveryInstance<static_cast<CDDObject* (*)(CAttributeCalculation&, Context, \
-                                                                   CDDObject* __VA_OPT__(, ) __VA_ARGS__)>(&body)>
 
 // The block header record without the parent class and class (the block's own), the static
 // revision, tag, strategy and alert key.
@@ -148,16 +144,17 @@ CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* ob
     CALLBACKS(, tag##_blk_object, FUNCTION_BLOCK_SAME(function_block::functionBlockObjectVariable))    \
     CALLBACKS(, tag##_blk_dd_reference, FUNCTION_BLOCK_SAME(blockDdReferenceVariable))                 \
     CALLBACKS(, tag##_blk_dd_rev, FUNCTION_BLOCK_SAME(blockDdRevisionVariable))                        \
-    CALLBACKS(, tag##_blk_profile, FUNCTION_BLOCK_OVERLOAD(blockProfileVariable))                       \
-    CALLBACKS(, tag##_blk_profile_rev, FUNCTION_BLOCK_OVERLOAD(blockProfileRevisionVariable))           \
+    CALLBACKS(, tag##_blk_profile, FUNCTION_BLOCK_SAME(blockProfileVariable), kProfileForm)            \
+    CALLBACKS(, tag##_blk_profile_rev, FUNCTION_BLOCK_SAME(blockProfileRevisionVariable),              \
+              kProfileRevisionEntries)                                                                  \
     CALLBACKS(, tag##_blk_execution_time, FUNCTION_BLOCK_SAME(blockExecutionTimeVariable))             \
     CALLBACKS(, tag##_blk_num_parameters, FUNCTION_BLOCK_SAME(blockNumParametersVariable))             \
     CALLBACKS(, tag##_blk_index_view_1, FUNCTION_BLOCK_SAME(blockIndexView1Variable))                  \
     CALLBACKS(, tag##_blk_num_view_lists, FUNCTION_BLOCK_SAME(blockNumViewListsVariable))              \
     CALLBACKS(, tag##_st_rev, FUNCTION_BLOCK_SAME(staticRevisionVariable))                             \
     CALLBACKS(, tag##_tag_desc, FUNCTION_BLOCK_SAME(tagDescriptionVariable))                           \
-    CALLBACKS(, tag##_strategy, FUNCTION_BLOCK_OVERLOAD(strategyVariable))                              \
-    CALLBACKS(, tag##_alert_key, FUNCTION_BLOCK_OVERLOAD(alertKeyVariable))
+    CALLBACKS(, tag##_strategy, FUNCTION_BLOCK_SAME(strategyVariable), 0)                              \
+    CALLBACKS(, tag##_alert_key, FUNCTION_BLOCK_SAME(alertKeyVariable), 0)
 
 // The mode parameter: a function block knows the modes AUTO, MAN and Out of Service.
 #define FUNCTION_BLOCK_MODE_CALLBACKS(CALLBACKS, tag)                                                   \
@@ -165,8 +162,8 @@ CDDObject* entryMenu(CAttributeCalculation& calc, Context context, CDDObject* ob
     CALLBACKS(, tag##_actual_mode, FUNCTION_BLOCK_SAME(actualModeVariable), kAutoManOutOfServiceEntries) \
     CALLBACKS(, tag##_permitted_mode, FUNCTION_BLOCK_SAME(permittedModeVariable),                      \
               kAutoManOutOfServiceEntries)                                                              \
-    CALLBACKS(, tag##_normal_mode, FUNCTION_BLOCK_OVERLOAD(normalModeVariable, EnumeratorTable),       \
-              kAutoManOutOfServiceEntries)
+    CALLBACKS(, tag##_normal_mode, FUNCTION_BLOCK_SAME(normalModeVariable), kAutoManOutOfServiceEntries, \
+              kNormalModeForm)
 
 // The alarm summary record, its fields with or without the record prefix.
 #define FUNCTION_BLOCK_ALARM_SUMMARY_CALLBACKS(CALLBACKS, tag, prefix)                                  \
